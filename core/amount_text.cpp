@@ -1,0 +1,149 @@
+#include "core/amount_text.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace orvanne::core {
+
+namespace {
+
+constexpr int kStoredDecimals = 4;
+
+std::uint64_t powerOfTen(int exponent) {
+    std::uint64_t power = 1;
+    for (int i = 0; i < exponent; ++i) power *= 10;
+    return power;
+}
+
+// The magnitude of an amount rounded to `decimals` places, a half away from zero.
+struct RoundedMagnitude {
+    std::uint64_t whole = 0;
+    std::uint64_t fraction = 0;  // holds min(decimals, 4) digits; any further digits are zeros
+    int decimals = 0;
+
+    bool isZero() const { return whole == 0 && fraction == 0; }
+};
+
+RoundedMagnitude roundMagnitude(Currency amount, int decimals) {
+    const std::int64_t count = amount.tenThousandths();
+    // Unsigned negation keeps the smallest amount, whose magnitude has no signed counterpart.
+    std::uint64_t magnitude = count < 0 ? 0 - static_cast<std::uint64_t>(count)
+                                        : static_cast<std::uint64_t>(count);
+    const int kept = std::min(decimals, kStoredDecimals);
+    const std::uint64_t dropped = powerOfTen(kStoredDecimals - kept);
+    const std::uint64_t remainder = magnitude % dropped;
+    magnitude /= dropped;
+    if (remainder * 2 >= dropped) ++magnitude;
+    const std::uint64_t keptScale = powerOfTen(kept);
+    return {magnitude / keptScale, magnitude % keptScale, decimals};
+}
+
+// Inserts the separator into a run of digits as the grouping describes, from the right.
+std::string groupDigits(const std::string& digits, const DigitFormat& format) {
+    const std::vector<int>& sizes = format.grouping.sizes;
+    if (format.thousandsSeparator.empty() || sizes.empty() || sizes.front() <= 0) return digits;
+
+    std::vector<std::size_t> cuts;  // group boundaries, counted from the right
+    std::size_t taken = 0;
+    for (std::size_t i = 0;; ++i) {
+        if (i >= sizes.size() && !format.grouping.repeatLast) break;
+        const int size = i < sizes.size() ? sizes[i] : sizes.back();
+        if (size <= 0) break;
+        taken += static_cast<std::size_t>(size);
+        if (taken >= digits.size()) break;
+        cuts.push_back(taken);
+    }
+
+    std::string grouped;
+    std::size_t start = 0;
+    for (auto cut = cuts.rbegin(); cut != cuts.rend(); ++cut) {
+        const std::size_t end = digits.size() - *cut;
+        grouped.append(digits, start, end - start).append(format.thousandsSeparator);
+        start = end;
+    }
+    return grouped.append(digits, start);
+}
+
+std::string fractionDigits(const RoundedMagnitude& value) {
+    const int kept = std::min(value.decimals, kStoredDecimals);
+    std::string digits = std::to_string(value.fraction);
+    digits.insert(0, static_cast<std::size_t>(kept) - digits.size(), '0');
+    digits.append(static_cast<std::size_t>(value.decimals - kept), '0');
+    return digits;
+}
+
+std::string digitsText(const RoundedMagnitude& value, const DigitFormat& format) {
+    std::string text = groupDigits(std::to_string(value.whole), format);
+    if (value.decimals > 0) text.append(format.decimalPoint).append(fractionDigits(value));
+    return text;
+}
+
+// Puts the sign, the currency symbol and the digits together the way strfmon("%n") does,
+// every position and spacing rule included.
+std::string arrangeAmount(std::string_view digits, std::string_view symbol, const AmountForm& form,
+                          bool negative) {
+    const int position = static_cast<int>(form.signPosition);
+    int spacing = static_cast<int>(form.spacing);
+    const bool precedes = form.symbolPrecedes;
+    // A blank between sign and symbol only makes sense where they stand side by side.
+    if (spacing == 2 && (position == 0 || (position == 1 && !precedes) || (position == 2 && precedes)))
+        spacing = 0;
+    const std::string_view sign = form.sign;
+
+    std::string out;
+    if (position == 0 && negative) out += '(';
+    if (precedes) {
+        if (position == 1 || position == 3) {
+            out += sign;
+            if (spacing == 2) out += ' ';
+        }
+        out += symbol;
+        if (position == 4) {
+            if (spacing == 2) out += ' ';
+            out += sign;
+            if (spacing == 1) out += ' ';
+        } else if (spacing == 1) {
+            out += ' ';
+        }
+    } else if (position == 1) {
+        out += sign;
+    }
+    out += digits;
+    if (!precedes) {
+        if (position == 3) {
+            if (spacing == 1) out += ' ';
+            out += sign;
+        }
+        if ((position == 3 && spacing == 2) || (position != 3 && spacing == 1)) out += ' ';
+        out += symbol;
+        if (position == 4) {
+            if (spacing == 2) out += ' ';
+            out += sign;
+        }
+    }
+    if (position == 2) {
+        if (spacing == 2) out += ' ';
+        out += sign;
+    }
+    if (position == 0 && negative) out += ')';
+    return out;
+}
+
+}  // namespace
+
+std::string currencyText(Currency amount, const Region& region) {
+    const RoundedMagnitude value = roundMagnitude(amount, std::max(0, region.moneyDecimals));
+    const bool negative = amount.tenThousandths() < 0 && !value.isZero();
+    return arrangeAmount(digitsText(value, region.money), region.currencySymbol,
+                         negative ? region.negative : region.positive, negative);
+}
+
+std::string numberText(Currency amount, const Region& region) {
+    const RoundedMagnitude value = roundMagnitude(amount, 2);
+    const bool negative = amount.tenThousandths() < 0 && !value.isZero();
+    return (negative ? "-" : "") + digitsText(value, region.number);
+}
+
+std::string countText(std::int16_t count) { return std::to_string(count); }
+
+}  // namespace orvanne::core

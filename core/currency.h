@@ -1,0 +1,84 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <optional>
+
+namespace orvanne::core {
+
+// A money amount with exactly four decimals: a signed 64-bit count of ten-thousandths of the
+// currency unit. Sums and integer multiples are exact; only the product of two amounts and the
+// conversion from a double round. Every operation that could leave the 64-bit range returns an
+// empty optional instead of wrapping.
+class Currency {
+public:
+    static constexpr std::int64_t kScale = 10'000;
+
+    constexpr Currency() = default;
+
+    static constexpr Currency fromTenThousandths(std::int64_t count) { return Currency(count); }
+    static constexpr Currency fromInt16(std::int16_t whole) { return Currency(whole * kScale); }
+
+    // x × 10,000 rounded to the nearest whole count, a half to the even neighbour. Empty for a
+    // NaN, an infinity or a value outside the range.
+    static std::optional<Currency> fromDouble(double x);
+
+    static constexpr Currency max() { return Currency(INT64_MAX); }
+    static constexpr Currency min() { return Currency(INT64_MIN); }
+
+    constexpr std::int64_t tenThousandths() const { return count_; }
+    constexpr bool isZero() const { return count_ == 0; }
+    double toDouble() const { return static_cast<double>(count_) / kScale; }
+
+    std::optional<Currency> plus(Currency other) const;
+    std::optional<Currency> times(std::int16_t n) const;
+    // The exact product of two amounts, rounded to a whole ten-thousandth (a half to even).
+    std::optional<Currency> times(Currency other) const;
+
+    constexpr auto operator<=>(const Currency&) const = default;
+
+private:
+    constexpr explicit Currency(std::int64_t count) : count_(count) {}
+
+    std::int64_t count_ = 0;
+};
+
+namespace detail {
+
+// Thrown only while a literal is evaluated at compile time, where it makes the build fail.
+struct BadCurrencyLiteral {};
+
+template <char... Chars>
+consteval std::int64_t parseCurrencyLiteral() {
+    constexpr char text[] = {Chars...};
+    std::int64_t count = 0;
+    int decimals = -1;  // -1 until the decimal point has been seen
+    for (char c : text) {
+        if (c == '.') {
+            if (decimals >= 0) throw BadCurrencyLiteral{};
+            decimals = 0;
+            continue;
+        }
+        if (c == '\'') continue;  // digit separator, as in 1'000.00
+        if (c < '0' || c > '9') throw BadCurrencyLiteral{};
+        if (decimals >= 0 && ++decimals > 4) throw BadCurrencyLiteral{};
+        if (count > (INT64_MAX - (c - '0')) / 10) throw BadCurrencyLiteral{};
+        count = count * 10 + (c - '0');
+    }
+    for (int d = decimals < 0 ? 0 : decimals; d < 4; ++d) {
+        if (count > INT64_MAX / 10) throw BadCurrencyLiteral{};
+        count *= 10;
+    }
+    return count;
+}
+
+}  // namespace detail
+
+// 2.25_cur is exactly 2.25: the decimal text is read at compile time, so a literal with more than
+// four decimals, or one too large for the range, does not compile.
+template <char... Chars>
+consteval Currency operator""_cur() {
+    return Currency::fromTenThousandths(detail::parseCurrencyLiteral<Chars...>());
+}
+
+}  // namespace orvanne::core

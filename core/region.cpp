@@ -1,0 +1,135 @@
+#include "core/region.h"
+
+#include <iconv.h>
+#include <langinfo.h>
+#include <locale.h>
+
+#include <climits>
+#include <string_view>
+
+namespace orvanne::core {
+
+namespace {
+
+// Converts the locale's strings from its own character set to UTF-8.
+class Utf8Converter final {
+public:
+    explicit Utf8Converter(const char* codeset)
+        : handle_(std::string_view(codeset) == "UTF-8" ? kNone : iconv_open("UTF-8", codeset)) {}
+    ~Utf8Converter() {
+        if (handle_ != kNone) iconv_close(handle_);
+    }
+    Utf8Converter(const Utf8Converter&) = delete;
+    Utf8Converter& operator=(const Utf8Converter&) = delete;
+
+    std::string operator()(const char* text) const {
+        std::string in(text);
+        if (handle_ == kNone || in.empty()) return in;
+        std::string out(in.size() * 4, '\0');
+        char* inPtr = in.data();
+        size_t inLeft = in.size();
+        char* outPtr = out.data();
+        size_t outLeft = out.size();
+        iconv(handle_, nullptr, nullptr, nullptr, nullptr);
+        if (iconv(handle_, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1)) return in;
+        out.resize(out.size() - outLeft);
+        return out;
+    }
+
+private:
+    static inline const iconv_t kNone = reinterpret_cast<iconv_t>(-1);
+    iconv_t handle_;
+};
+
+bool isUnset(char value) { return value == CHAR_MAX; }
+
+Grouping groupingFrom(const char* sizes) {
+    Grouping grouping{{}, true};
+    for (const char* p = sizes; *p != '\0'; ++p) {
+        // A negative size or CHAR_MAX stops grouping: the remaining digits form one group.
+        if (*p < 0 || *p == CHAR_MAX) {
+            grouping.repeatLast = false;
+            break;
+        }
+        grouping.sizes.push_back(*p);
+    }
+    return grouping;
+}
+
+DigitFormat digitFormat(const char* point, const char* separator, const char* sizes,
+                        const Utf8Converter& utf8) {
+    return {utf8(point), utf8(separator), groupingFrom(sizes)};
+}
+
+AmountForm amountForm(const char* sign, char precedes, char spacing, char position,
+                      const Utf8Converter& utf8) {
+    AmountForm form;
+    form.sign = utf8(sign);
+    form.symbolPrecedes = precedes != 0;
+    form.spacing = isUnset(spacing) || spacing < 0 || spacing > 2
+                       ? SymbolSpacing::None
+                       : static_cast<SymbolSpacing>(spacing);
+    form.signPosition = isUnset(position) || position < 0 || position > 4
+                            ? SignPosition::BeforeAll
+                            : static_cast<SignPosition>(position);
+    return form;
+}
+
+std::string categoryName(int category, locale_t locale) {
+    return nl_langinfo_l(_NL_LOCALE_NAME(category), locale);
+}
+
+bool isPosixName(std::string_view name) {
+    return name == "C" || name == "POSIX" || name.starts_with("C.");
+}
+
+// A category's strings come in the character set of the locale that category was taken from,
+// which need not be the one LC_CTYPE names (LC_MONETARY=fr_FR with a UTF-8 LANG).
+std::string codesetOf(const std::string& localeName) {
+    const locale_t locale = newlocale(LC_ALL_MASK, localeName.c_str(), static_cast<locale_t>(nullptr));
+    if (locale == static_cast<locale_t>(nullptr)) return "UTF-8";
+    std::string codeset = nl_langinfo_l(CODESET, locale);
+    freelocale(locale);
+    return codeset;
+}
+
+void readNumber(Region& region, const lconv& conv, const Utf8Converter& utf8) {
+    region.number = digitFormat(conv.decimal_point, conv.thousands_sep, conv.grouping, utf8);
+}
+
+void readMoney(Region& region, const lconv& conv, const Utf8Converter& utf8) {
+    // An empty monetary decimal point falls back to the numeric one, as printf does for money.
+    const char* point = *conv.mon_decimal_point != '\0' ? conv.mon_decimal_point : conv.decimal_point;
+    region.money = digitFormat(point, conv.mon_thousands_sep, conv.mon_grouping, utf8);
+    region.currencySymbol = utf8(conv.currency_symbol);
+    region.moneyDecimals = isUnset(conv.frac_digits) ? 2 : conv.frac_digits;
+    region.positive = amountForm(conv.positive_sign, conv.p_cs_precedes, conv.p_sep_by_space,
+                                 conv.p_sign_posn, utf8);
+    // A locale without a negative sign still shows negative amounts with "-".
+    const char* negativeSign = *conv.negative_sign != '\0' ? conv.negative_sign : "-";
+    region.negative = amountForm(negativeSign, conv.n_cs_precedes, conv.n_sep_by_space,
+                                 conv.n_sign_posn, utf8);
+}
+
+}  // namespace
+
+Region Region::fromLocale(const char* name) {
+    Region region;
+    const locale_t locale = newlocale(LC_ALL_MASK, name, static_cast<locale_t>(nullptr));
+    if (locale == static_cast<locale_t>(nullptr)) return region;
+
+    // localeconv() reads the calling thread's locale: switch to the one asked for, briefly.
+    const locale_t previous = uselocale(locale);
+    const lconv& conv = *localeconv();
+    if (const std::string numeric = categoryName(LC_NUMERIC, locale); !isPosixName(numeric)) {
+        readNumber(region, conv, Utf8Converter(codesetOf(numeric).c_str()));
+    }
+    if (const std::string monetary = categoryName(LC_MONETARY, locale); !isPosixName(monetary)) {
+        readMoney(region, conv, Utf8Converter(codesetOf(monetary).c_str()));
+    }
+    uselocale(previous);
+    freelocale(locale);
+    return region;
+}
+
+}  // namespace orvanne::core

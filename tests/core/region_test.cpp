@@ -1,0 +1,82 @@
+#include "core/region.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "core/amount_text.h"
+
+namespace orvanne::core {
+namespace {
+
+TEST(Region, PosixLocalesGiveUnitedStatesConventions) {
+    for (const char* name : {"C", "POSIX", "C.UTF-8"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Region::fromLocale(name), Region{});
+    }
+    EXPECT_EQ(currencyText(Currency::fromTenThousandths(-12'345'000), Region{}), "-$1,234.50");
+}
+
+TEST(Region, AnUnknownLocaleGivesTheDefaults) {
+    EXPECT_EQ(Region::fromLocale("xx_YY.UTF-8"), Region{});
+}
+
+TEST(Region, ReadsEveryMonetaryChoiceOfALocale) {
+    const Region region = Region::fromLocale("de_DE.UTF-8");
+    EXPECT_EQ(region.number, (DigitFormat{",", ".", {{3, 3}, true}}));
+    EXPECT_EQ(region.money, (DigitFormat{",", ".", {{3, 3}, true}}));
+    EXPECT_EQ(region.currencySymbol, "€");
+    EXPECT_EQ(region.moneyDecimals, 2);
+    EXPECT_EQ(region.positive,
+              (AmountForm{"", false, SymbolSpacing::SymbolAndNumber, SignPosition::BeforeAll}));
+    EXPECT_EQ(region.negative,
+              (AmountForm{"-", false, SymbolSpacing::SymbolAndNumber, SignPosition::BeforeAll}));
+}
+
+TEST(Region, ConvertsLegacyCharacterSetsToUtf8) {
+    // ISO-8859-15 writes the euro sign as the single byte 0xA4 and the no-break space as 0xA0.
+    const Region euro = Region::fromLocale("fr_FR@euro");
+    EXPECT_EQ(euro.currencySymbol, "\u20ac");
+    EXPECT_EQ(euro.money.thousandsSeparator, "\u00a0");
+    EXPECT_EQ(euro.number.thousandsSeparator, "\u00a0");
+    EXPECT_EQ(currencyText(1234.5_cur, euro), "1\u00a0234,50 \u20ac");
+}
+
+TEST(Region, ReadsIndianGroupingAndJapaneseDecimals) {
+    EXPECT_EQ(currencyText(12345678_cur, Region::fromLocale("en_IN.UTF-8")), "₹1,23,45,678.00");
+    const Region japan = Region::fromLocale("ja_JP.UTF-8");
+    EXPECT_EQ(japan.moneyDecimals, 0);
+    EXPECT_EQ(currencyText(1.75_cur, japan), "￥2");
+}
+
+// Sets an environment variable for the life of the object, then puts the old value back.
+class ScopedEnv final {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(Region, TheUsersOwnCategoriesAreReadEachFromItsLocale) {
+    const ScopedEnv all("LC_ALL", nullptr);
+    const ScopedEnv lang("LANG", "de_DE.UTF-8");
+    const ScopedEnv numeric("LC_NUMERIC", "C");
+    const ScopedEnv monetary("LC_MONETARY", "fr_FR@euro");
+    const Region region = Region::fromLocale("");
+    EXPECT_EQ(region.number, DigitFormat{});
+    EXPECT_EQ(region.currencySymbol, "\u20ac");
+    EXPECT_EQ(region.money.decimalPoint, ",");
+}
+
+}  // namespace
+}  // namespace orvanne::core
