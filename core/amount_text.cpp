@@ -141,7 +141,8 @@ std::string currencyText(Currency amount, const Region& region) {
 std::string numberText(Currency amount, const Region& region) {
     const RoundedMagnitude value = roundMagnitude(amount, 2);
     const bool negative = amount.tenThousandths() < 0 && !value.isZero();
-    return (negative ? "-" : "") + digitsText(value, region.number);
+    std::string text(negative ? "-" : "");
+    return text.append(digitsText(value, region.number));
 }
 
 std::string countText(std::int16_t count) { return std::to_string(count); }

@@ -1,0 +1,209 @@
+// Every caption shows whole in the toolkit's default font, at whatever scale the toolkit draws
+// (this test also runs with QT_SCALE_FACTOR=2): the room each caption needs is worked out here
+// from the font's advances and the style's metrics, and compared with the control's size.
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTest>
+
+#include "window/frm_billing.h"
+#include "window_fixture.h"
+
+using orvanne::window::FrmBilling;
+using namespace orvanne::window::testing;
+
+namespace {
+
+QString shown(QString caption) { return caption.remove(u'&'); }
+
+int metric(const QWidget& widget, QStyle::PixelMetric which) {
+    return widget.style()->pixelMetric(which, nullptr, &widget);
+}
+
+// The caption broken at blanks into lines no wider than `width`, each holding as many words as
+// fit; a word wider than `width` stands on a line of its own.
+QStringList wrapped(const QFontMetrics& font, const QString& caption, int width) {
+    QStringList lines;
+    for (const QString& word : caption.split(u' ', Qt::SkipEmptyParts)) {
+        const QString longer = lines.isEmpty() ? word : lines.last() + u' ' + word;
+        if (!lines.isEmpty() && font.horizontalAdvance(longer) <= width) {
+            lines.last() = longer;
+        } else {
+            lines.append(word);
+        }
+    }
+    return lines;
+}
+
+// The room a push button gives its caption: within its frame and the style's margins.
+int captionWidth(const QPushButton& button) {
+    return button.width() - 2 * metric(button, QStyle::PM_DefaultFrameWidth) -
+           metric(button, QStyle::PM_ButtonMargin);
+}
+
+int captionHeight(const QPushButton& button) {
+    return button.height() - 2 * metric(button, QStyle::PM_DefaultFrameWidth);
+}
+
+bool isInk(QRgb pixel) { return qGray(pixel) < 96; }
+
+bool rowHasInk(const QImage& image, int y, int inset) {
+    for (int x = inset; x < image.width() - inset; ++x) {
+        if (isInk(image.pixel(x, y))) return true;
+    }
+    return false;
+}
+
+// The lines of text drawn: runs of rows with dark ink, text being black on a light button, at
+// least `lineHeight` rows high, which leaves out the underline of an access key.
+int textLines(const QImage& image, int inset, int lineHeight) {
+    int lines = 0;
+    int run = 0;
+    for (int y = inset; y < image.height() - inset; ++y) {
+        if (rowHasInk(image, y, inset)) {
+            ++run;
+            continue;
+        }
+        if (run >= lineHeight) ++lines;
+        run = 0;
+    }
+    return lines + (run >= lineHeight ? 1 : 0);
+}
+
+// Whether any dark ink touches the columns just inside the button's frame, as a clipped
+// caption would.
+bool inkAtSides(const QImage& image, int inset) {
+    for (int y = inset; y < image.height() - inset; ++y) {
+        for (int x : {inset, image.width() - inset - 1}) {
+            if (isInk(image.pixel(x, y))) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+class CaptionFitTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void scaleFactorApplies();
+    void captions_data();
+    void captions();
+    void wrappedButtonsDrawTheirLines_data();
+    void wrappedButtonsDrawTheirLines();
+};
+
+void CaptionFitTest::scaleFactorApplies() {
+    const QByteArray factor = qgetenv("QT_SCALE_FACTOR");
+    FrmBilling billingWindow(unitedStates());
+    QVERIFY(showActive(billingWindow));
+    const double expected = factor.isEmpty() ? 1.0 : factor.toDouble();
+    QCOMPARE(billingWindow.devicePixelRatioF(), expected);
+}
+
+void CaptionFitTest::captions_data() {
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"Frame1",
+                             "Frame2",
+                             "Label1",
+                             "Label2",
+                             "Label3",
+                             "Label4",
+                             "Label5",
+                             "lblItemAmount",
+                             "lblSubTotal",
+                             "lblTax",
+                             "lblTotal",
+                             "txtQuantity",
+                             "optCappuccino",
+                             "optEspresso",
+                             "optLatte",
+                             "optIcedLatte",
+                             "optIcedCappuccino",
+                             "cmdCalculate",
+                             "cmdClear",
+                             "cmdNewOrder",
+                             "cmdSummary",
+                             "cmdExit"}) {
+        QTest::newRow(name) << QString::fromLatin1(name);
+    }
+}
+
+void CaptionFitTest::captions() {
+    QFETCH(QString, name);
+    FrmBilling billingWindow(unitedStates());
+    QWidget* widget = billingWindow.findChild<QWidget*>(name);
+    QVERIFY(widget != nullptr);
+    const QFontMetrics font = widget->fontMetrics();
+
+    if (auto* option = qobject_cast<QRadioButton*>(widget)) {
+        const int needed = metric(*option, QStyle::PM_ExclusiveIndicatorWidth) +
+                           metric(*option, QStyle::PM_RadioButtonLabelSpacing) +
+                           font.horizontalAdvance(shown(option->text()));
+        QVERIFY2(needed <= option->width(), qPrintable(QString::number(needed)));
+        QVERIFY(font.height() <= option->height());
+        QVERIFY(metric(*option, QStyle::PM_ExclusiveIndicatorHeight) <= option->height());
+    } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        const QStringList lines = wrapped(font, shown(button->text()), captionWidth(*button));
+        QVERIFY2(lines.size() <= 2, qPrintable(lines.join(u'|')));
+        for (const QString& line : lines) {
+            QVERIFY2(font.horizontalAdvance(line) <= captionWidth(*button), qPrintable(line));
+        }
+        QVERIFY(lines.size() * font.lineSpacing() <= captionHeight(*button));
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        // A result label is empty at start; it must hold one line of its font.
+        QVERIFY(font.horizontalAdvance(shown(label->text())) <= label->contentsRect().width());
+        QVERIFY(font.height() <= label->contentsRect().height());
+    } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
+        QVERIFY(font.horizontalAdvance(frame->title()) <=
+                frame->width() - 2 * metric(*frame, QStyle::PM_DefaultFrameWidth));
+    } else if (auto* box = qobject_cast<QLineEdit*>(widget)) {
+        QVERIFY(font.height() + 2 * metric(*box, QStyle::PM_DefaultFrameWidth) <= box->height());
+    } else {
+        QFAIL("a control of an unexpected kind");
+    }
+}
+
+void CaptionFitTest::wrappedButtonsDrawTheirLines_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("lines");  // 0 where the font decides between one and two
+
+    // About twice as wide as their buttons at the scale that fits the options' captions.
+    QTest::newRow("cmdCalculate") << "cmdCalculate" << 2;
+    QTest::newRow("cmdClear") << "cmdClear" << 2;
+    QTest::newRow("cmdNewOrder") << "cmdNewOrder" << 0;
+    QTest::newRow("cmdSummary") << "cmdSummary" << 0;
+    QTest::newRow("cmdExit") << "cmdExit" << 1;
+}
+
+// The drawing, not only the arithmetic: the two captions far too wide for one line are drawn
+// on two, no caption on more than two, and no text cut off at the sides.
+void CaptionFitTest::wrappedButtonsDrawTheirLines() {
+    QFETCH(QString, name);
+    QFETCH(int, lines);
+    FrmBilling billingWindow(unitedStates());
+    QVERIFY(showActive(billingWindow));
+    auto* button = billingWindow.findChild<QPushButton*>(name);
+    QVERIFY(button != nullptr);
+
+    const QImage image = button->grab().toImage();
+    const double ratio = image.devicePixelRatio();
+    const int inset =
+        static_cast<int>(std::ceil((metric(*button, QStyle::PM_DefaultFrameWidth) + 1) * ratio));
+    const int lineHeight = static_cast<int>(button->fontMetrics().ascent() * ratio / 2);
+    const int drawn = textLines(image, inset, lineHeight);
+    if (lines > 0) {
+        QCOMPARE(drawn, lines);
+    } else {
+        QVERIFY2(drawn == 1 || drawn == 2, qPrintable(QString::number(drawn)));
+    }
+    QVERIFY(!inkAtSides(image, inset));
+}
+
+QTEST_MAIN(CaptionFitTest)
+#include "caption_fit_test.moc"

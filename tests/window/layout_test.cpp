@@ -1,0 +1,316 @@
+// The billing window's controls against the layout they were designed to: kinds, containers,
+// captions, places in twips, tab indexes, stacking, starting values, accessible texts, icon.
+#include <QAccessible>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSet>
+#include <QStyle>
+#include <QTest>
+#include <cmath>
+
+#include "window/frm_billing.h"
+#include "window/wrapping_button.h"
+#include "window_fixture.h"
+
+using orvanne::window::FrmBilling;
+using orvanne::window::WrappingButton;
+using namespace orvanne::window::testing;
+
+namespace {
+
+QString captionOf(const QWidget& widget) {
+    if (const auto* frame = qobject_cast<const QGroupBox*>(&widget)) return frame->title();
+    if (const auto* label = qobject_cast<const QLabel*>(&widget)) return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) return button->text();
+    if (const auto* box = qobject_cast<const QLineEdit*>(&widget)) return box->text();
+    return QStringLiteral("(no caption)");
+}
+
+// Whether `pixels` is the nearest whole pixel to `twips` at this many pixels to the twip.
+bool isNearestPixel(int pixels, double pixelsPerTwip, int twips) {
+    return std::abs(pixels - twips * pixelsPerTwip) <= 0.5 + 1e-9;
+}
+
+QString accessibleText(QWidget& widget, QAccessible::Text which) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
+    return accessible != nullptr ? accessible->text(which) : QStringLiteral("(not accessible)");
+}
+
+int distinctColours(const QImage& image) {
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y));
+    }
+    return static_cast<int>(colours.size());
+}
+
+}  // namespace
+
+class LayoutTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QVERIFY(nothingLeftOpen()); }
+
+    void controls_data();
+    void controls();
+    void stackingOrder_data();
+    void stackingOrder();
+    void window();
+    void startingState();
+    void accessibleTexts_data();
+    void accessibleTexts();
+    void resultLabelsAreNamedByTheirValue();
+    void icon();
+    void accessKeysAreUnderlined();
+};
+
+void LayoutTest::controls_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<int>("tabIndex");
+    QTest::addColumn<bool>("bordered");
+
+    // Left, top, width and height in twips, from the top-left corner of the container.
+    const auto row = [](const char* name, const char* kind, const char* container,
+                        const char* caption, QRect twips, int tabIndex, bool bordered = false) {
+        QTest::newRow(name) << QString::fromLatin1(kind) << QString::fromLatin1(container)
+                            << QString::fromLatin1(caption) << twips << tabIndex << bordered;
+    };
+    row("Frame3", "QGroupBox", "frmBilling", "", {360, 2400, 5772, 1332}, 17);
+    row("lblTotal", "QLabel", "Frame3", "", {2040, 960, 1572, 252}, 11, true);
+    row("lblTax", "QLabel", "Frame3", "", {2040, 600, 1572, 252}, 10, true);
+    row("lblSubTotal", "QLabel", "Frame3", "", {2040, 240, 1572, 252}, 9, true);
+    row("Label4", "QLabel", "Frame3", "Total Due", {240, 840, 1332, 252}, 20);
+    row("Label3", "QLabel", "Frame3", "Tax ", {240, 540, 1332, 252}, 19);
+    row("Label2", "QLabel", "Frame3", "SubTotal", {240, 240, 1332, 252}, 18);
+    row("cmdNewOrder", "QPushButton", "frmBilling", "&New Order", {1320, 3840, 852, 492}, 12);
+    row("Frame1", "QGroupBox", "frmBilling", "Coffee Selections", {3600, 120, 2415, 2175}, 15);
+    row("optIcedCappuccino", "QRadioButton", "Frame1", "Iced Ca&ppuccino   $2.50",
+        {240, 1800, 2055, 255}, 6);
+    row("optIcedLatte", "QRadioButton", "Frame1", "&Iced Latte  $2.50", {240, 1440, 1815, 255}, 5);
+    row("optLatte", "QRadioButton", "Frame1", "La&tte  $1.75", {240, 1080, 1335, 255}, 4);
+    row("optEspresso", "QRadioButton", "Frame1", "Espress&o  $2.25", {240, 720, 1455, 255}, 3);
+    row("optCappuccino", "QRadioButton", "Frame1", "C&appuccino  $2", {240, 360, 1455, 255}, 2);
+    row("cmdExit", "QPushButton", "frmBilling", "E&xit", {3720, 3840, 852, 492}, 14);
+    row("cmdSummary", "QPushButton", "frmBilling", "&Summary", {2520, 3840, 852, 492}, 13);
+    row("cmdClear", "QPushButton", "frmBilling", "C&lear for Next Item", {1920, 1200, 852, 492}, 8);
+    row("cmdCalculate", "QPushButton", "frmBilling", "&Calculate Selection", {600, 1200, 852, 492},
+        7);
+    row("Frame2", "QGroupBox", "frmBilling", "Order Information", {360, 0, 5772, 2412}, 16);
+    row("txtQuantity", "QLineEdit", "Frame2", "", {1200, 480, 612, 288}, 1);
+    row("lblItemAmount", "QLabel", "Frame2", "", {1320, 1920, 1092, 252}, 22, true);
+    row("Label5", "QLabel", "Frame2", "Item Amount", {240, 1920, 1212, 252}, 21);
+    row("Label1", "QLabel", "Frame2", "&Quantity", {360, 480, 735, 255}, 0);
+}
+
+void LayoutTest::controls() {
+    QFETCH(QString, kind);
+    QFETCH(QString, container);
+    QFETCH(QString, caption);
+    QFETCH(QRect, twips);
+    QFETCH(int, tabIndex);
+    QFETCH(bool, bordered);
+
+    FrmBilling billingWindow(unitedStates());
+    QWidget* widget = control(billingWindow, QTest::currentDataTag());
+    QVERIFY(widget != nullptr);
+    QVERIFY2(widget->inherits(kind.toLatin1().constData()), widget->metaObject()->className());
+    QVERIFY(widget->parentWidget() != nullptr);
+    QCOMPARE(widget->parentWidget()->objectName(), container);
+    QCOMPARE(captionOf(*widget), caption);
+    QCOMPARE(widget->property("tabIndex"), QVariant(tabIndex));
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        QCOMPARE(label->frameShape() != QFrame::NoFrame, bordered);
+        if (bordered) QCOMPARE(label->lineWidth(), 1);
+    }
+
+    const double perTwipX = billingWindow.twipScale().pixelsPerTwipX();
+    const double perTwipY = billingWindow.twipScale().pixelsPerTwipY();
+    const QRect pixels = widget->geometry();
+    QVERIFY2(isNearestPixel(pixels.x(), perTwipX, twips.x()), "left");
+    QVERIFY2(isNearestPixel(pixels.y(), perTwipY, twips.y()), "top");
+    QVERIFY2(isNearestPixel(pixels.width(), perTwipX, twips.width()), "width");
+    QVERIFY2(isNearestPixel(pixels.height(), perTwipY, twips.height()), "height");
+}
+
+void LayoutTest::stackingOrder_data() {
+    QTest::addColumn<QStringList>("frontToBack");
+
+    QTest::newRow("frmBilling") << QStringList{"Frame3",       "cmdNewOrder", "Frame1",
+                                               "cmdExit",      "cmdSummary",  "cmdClear",
+                                               "cmdCalculate", "Frame2"};
+    QTest::newRow("Frame1") << QStringList{"optIcedCappuccino", "optIcedLatte", "optLatte",
+                                           "optEspresso", "optCappuccino"};
+    QTest::newRow("Frame2") << QStringList{"txtQuantity", "lblItemAmount", "Label5", "Label1"};
+    QTest::newRow("Frame3") << QStringList{"lblTotal", "lblTax", "lblSubTotal",
+                                           "Label4",   "Label3", "Label2"};
+}
+
+void LayoutTest::stackingOrder() {
+    QFETCH(QStringList, frontToBack);
+
+    FrmBilling billingWindow(unitedStates());
+    QWidget* container = QTest::currentDataTag() == QByteArray("frmBilling")
+                             ? &billingWindow
+                             : control(billingWindow, QTest::currentDataTag());
+    QVERIFY(container != nullptr);
+    // A widget's children are listed from the back of the stacking order to the front.
+    QStringList actual;
+    for (const QObject* child : container->children()) {
+        if (child->isWidgetType()) actual.prepend(child->objectName());
+    }
+    QCOMPARE(actual, frontToBack);
+}
+
+void LayoutTest::window() {
+    FrmBilling billingWindow(unitedStates());
+    QCOMPARE(billingWindow.objectName(), QStringLiteral("frmBilling"));
+    QCOMPARE(billingWindow.windowTitle(), QStringLiteral("Orvanne"));
+
+    // One layout scale for both directions, never below the plain 15 twips to the pixel.
+    const double scaleX =
+        billingWindow.twipScale().pixelsPerTwipX() * 1440.0 / billingWindow.logicalDpiX();
+    const double scaleY =
+        billingWindow.twipScale().pixelsPerTwipY() * 1440.0 / billingWindow.logicalDpiY();
+    QCOMPARE(scaleX, scaleY);
+    QVERIFY(scaleX >= 1.0);
+
+    QVERIFY(
+        isNearestPixel(billingWindow.width(), billingWindow.twipScale().pixelsPerTwipX(), 6720));
+    QVERIFY(
+        isNearestPixel(billingWindow.height(), billingWindow.twipScale().pixelsPerTwipY(), 4455));
+    QCOMPARE(billingWindow.minimumSize(), billingWindow.size());
+    QCOMPARE(billingWindow.maximumSize(), billingWindow.size());
+
+    // Centred before it is shown, when the window frame is not known yet: off by at most the
+    // frame's thickness.
+    QVERIFY(showActive(billingWindow));
+    const QPoint offCentre = billingWindow.frameGeometry().center() -
+                             billingWindow.screen()->availableGeometry().center();
+    const QSize frame = billingWindow.frameGeometry().size() - billingWindow.size();
+    QVERIFY(std::abs(offCentre.x()) <= frame.width() + 1);
+    QVERIFY(std::abs(offCentre.y()) <= frame.height() + 1);
+}
+
+void LayoutTest::startingState() {
+    FrmBilling billingWindow(unitedStates());
+    QVERIFY(showActive(billingWindow));
+
+    QCOMPARE(focusName(), QStringLiteral("txtQuantity"));
+    QCOMPARE(control<QLineEdit>(billingWindow, "txtQuantity")->text(), QString());
+    for (const char* name : {"lblItemAmount", "lblSubTotal", "lblTax", "lblTotal"}) {
+        QCOMPARE(control<QLabel>(billingWindow, name)->text(), QString());
+    }
+    QVERIFY(control<QRadioButton>(billingWindow, "optCappuccino")->isChecked());
+    for (const char* name : {"optEspresso", "optLatte", "optIcedLatte", "optIcedCappuccino"}) {
+        QVERIFY2(!control<QRadioButton>(billingWindow, name)->isChecked(), name);
+    }
+}
+
+void LayoutTest::accessibleTexts_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+
+    // Buttons, options and fixed labels are called by their caption as shown; a frame without
+    // a caption and the text box by what they hold.
+    const auto row = [](const char* control, const char* name, const char* description = "") {
+        QTest::newRow(control) << QString::fromLatin1(name) << QString::fromLatin1(description);
+    };
+    row("Frame1", "Coffee Selections");
+    row("Frame2", "Order Information");
+    row("Frame3", "Order Totals");
+    row("Label1", "Quantity");
+    row("Label2", "SubTotal");
+    row("Label3", "Tax");
+    row("Label4", "Total Due");
+    row("Label5", "Item Amount");
+    row("txtQuantity", "Quantity");
+    row("optCappuccino", "Cappuccino  $2");
+    row("optEspresso", "Espresso  $2.25");
+    row("optLatte", "Latte  $1.75");
+    row("optIcedLatte", "Iced Latte  $2.50");
+    row("optIcedCappuccino", "Iced Cappuccino   $2.50");
+    row("cmdCalculate", "Calculate Selection");
+    row("cmdClear", "Clear for Next Item");
+    row("cmdNewOrder", "New Order");
+    row("cmdSummary", "Summary");
+    row("cmdExit", "Exit");
+    // A result label is called by the value it shows, none at start, and described by the
+    // label beside it; not by the caption of the frame around it.
+    row("lblItemAmount", "", "Item Amount");
+    row("lblSubTotal", "", "SubTotal");
+    row("lblTax", "", "Tax");
+    row("lblTotal", "", "Total Due");
+}
+
+void LayoutTest::accessibleTexts() {
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+
+    FrmBilling billingWindow(unitedStates());
+    QWidget* widget = control(billingWindow, QTest::currentDataTag());
+    QVERIFY(widget != nullptr);
+    QCOMPARE(accessibleText(*widget, QAccessible::Name), name);
+    QCOMPARE(accessibleText(*widget, QAccessible::Description), description);
+}
+
+void LayoutTest::resultLabelsAreNamedByTheirValue() {
+    FrmBilling billingWindow(unitedStates());
+    QVERIFY(showActive(billingWindow));
+    type(QStringLiteral("3"));
+    press(Qt::Key_Return);
+
+    // Three Cappuccino at $2: 6.00, tax 0.48.
+    const std::pair<const char*, const char*> shown[] = {{"lblItemAmount", "$6.00"},
+                                                         {"lblSubTotal", "$6.00"},
+                                                         {"lblTax", "0.48"},
+                                                         {"lblTotal", "$6.48"}};
+    for (const auto& [name, value] : shown) {
+        QLabel* label = control<QLabel>(billingWindow, name);
+        QCOMPARE(label->text(), QString::fromLatin1(value));
+        QCOMPARE(accessibleText(*label, QAccessible::Name), QString::fromLatin1(value));
+    }
+}
+
+void LayoutTest::icon() {
+    FrmBilling billingWindow(unitedStates());
+    const QIcon icon = billingWindow.windowIcon();
+    QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
+    QVERIFY(icon.availableSizes().contains(QSize(16, 16)));
+
+    for (const int side : {32, 16}) {
+        const QImage image = icon.pixmap(side, side).toImage();
+        QCOMPARE(image.size(), QSize(side, side));
+        QVERIFY2(distinctColours(image) <= 16, "a picture in 16 colours");
+        QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+        // Yellow a quarter of the way in, between the edge and the eyes.
+        const QColor face = image.pixelColor(side / 2, side / 8 + 1);
+        QVERIFY2(face.red() > 200 && face.green() > 150 && face.blue() < 120,
+                 qPrintable(face.name()));
+    }
+}
+
+void LayoutTest::accessKeysAreUnderlined() {
+    FrmBilling billingWindow(unitedStates());
+    for (QWidget* widget : billingWindow.findChildren<QWidget*>()) {
+        QVERIFY2(widget->style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, widget) != 0,
+                 qPrintable(widget->objectName()));
+    }
+
+    // The push button draws its own caption: the underlined x is all that tells these apart.
+    auto* exitButton = control<WrappingButton>(billingWindow, "cmdExit");
+    WrappingButton plain(QStringLiteral("Exit"), &billingWindow);
+    plain.setStyle(exitButton->style());
+    plain.setGeometry(exitButton->geometry());
+    QVERIFY(exitButton->grab().toImage() != plain.grab().toImage());
+}
+
+QTEST_MAIN(LayoutTest)
+#include "layout_test.moc"

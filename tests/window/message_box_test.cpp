@@ -1,0 +1,205 @@
+// The message boxes of the billing window: modal, owned by the window, their title, prompt and
+// icon, one OK button; and while one is open the window takes no input.
+#include "window/message_box.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "modal_boxes.h"
+#include "window/frm_billing.h"
+#include "window_fixture.h"
+
+using orvanne::billing::MessageIcon;
+using orvanne::window::FrmBilling;
+using namespace orvanne::window::testing;
+
+namespace {
+
+// Keys typed into the window before the command that shows the box.
+using Steps = std::function<void(FrmBilling&)>;
+
+void click(FrmBilling& window, const char* button) {
+    control<QPushButton>(window, button)->click();
+}
+
+// One order of one Cappuccino and one Espresso, $4.25 with 0.34 tax, closed: $4.59.
+void closeOneOrder(FrmBilling& window) {
+    type(QStringLiteral("1"));
+    press(Qt::Key_Return);
+    press(Qt::Key_Escape);
+    control<QRadioButton>(window, "optEspresso")->setChecked(true);
+    type(QStringLiteral("1"));
+    press(Qt::Key_Return);
+    click(window, "cmdNewOrder");
+}
+
+QString labelText(const QWidget& window, const char* name) {
+    return control<QLabel>(window, name)->text();
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Steps)
+
+class MessageBoxTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QVERIFY(nothingLeftOpen()); }
+
+    void boxes_data();
+    void boxes();
+    void lineBreaksShowWithoutStraySigns_data();
+    void lineBreaksShowWithoutStraySigns();
+    void windowTakesNoInputWhileABoxIsOpen();
+};
+
+void MessageBoxTest::boxes_data() {
+    QTest::addColumn<Steps>("before");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QMessageBox::Icon>("icon");
+
+    const Steps nothing = [](FrmBilling&) {};
+    const Steps typeLetters = [](FrmBilling&) { type(QStringLiteral("abc")); };
+
+    QTest::newRow("Calculate with no quantity")
+        << nothing << "cmdCalculate"
+        << "Numeric Test"
+        << "Quantity must be numeric" << QMessageBox::Warning;
+    QTest::newRow("Calculate with letters") << typeLetters << "cmdCalculate"
+                                            << "Numeric Test"
+                                            << "Quantity must be numeric" << QMessageBox::Warning;
+    QTest::newRow("Calculate beyond the 16-bit range")
+        << Steps([](FrmBilling&) { type(QStringLiteral("40000")); }) << "cmdCalculate"
+        << "Numeric Test"
+        << "Quantity must be between -32768 and 32767" << QMessageBox::Warning;
+    QTest::newRow("Clear with no order") << nothing << "cmdClear"
+                                         << "Customer Order"
+                                         << "No New Order to Clear" << QMessageBox::Warning;
+    QTest::newRow("New Order with no order") << nothing << "cmdNewOrder"
+                                             << "Customer Order"
+                                             << "No New Order to Clear" << QMessageBox::Warning;
+    QTest::newRow("Summary before any order closed")
+        << nothing << "cmdSummary"
+        << "Dovrane Summary"
+        << "No data to summarize" << QMessageBox::Warning;
+    QTest::newRow("Summary after one order")
+        << Steps(closeOneOrder) << "cmdSummary"
+        << "Dovrane Summary"
+        << "Number Orders:  1\nAverage Sale:  $4.59" << QMessageBox::Information;
+}
+
+void MessageBoxTest::boxes() {
+    QFETCH(Steps, before);
+    QFETCH(QString, button);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(QMessageBox::Icon, icon);
+
+    ModalBoxes boxes;
+    FrmBilling billingWindow(unitedStates());
+    QVERIFY(showActive(billingWindow));
+    before(billingWindow);
+    const auto shownBefore = boxes.shown().size();
+
+    click(billingWindow, qPrintable(button));
+    QCOMPARE(boxes.shown().size(), shownBefore + 1);
+    const ShownBox& box = boxes.shown().back();
+    QCOMPARE(box.title, title);
+    QCOMPARE(box.text, text);
+    QCOMPARE(box.icon, icon);
+    QCOMPARE(box.buttonCount, 1);
+    QVERIFY(box.hasOk);
+    QCOMPARE(box.owner, &billingWindow);
+    QVERIFY(box.modal);
+    QCOMPARE(box.textFormat, Qt::PlainText);
+    QVERIFY(billingWindow.isVisible());
+}
+
+void MessageBoxTest::lineBreaksShowWithoutStraySigns_data() {
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("CR LF") << "one\r\ntwo"
+                           << "one\ntwo";
+    QTest::newRow("LF") << "one\ntwo"
+                        << "one\ntwo";
+    QTest::newRow("CR alone") << "one\rtwo"
+                              << "one\ntwo";
+    QTest::newRow("markup stays text") << "<b>one</b>"
+                                       << "<b>one</b>";
+}
+
+void MessageBoxTest::lineBreaksShowWithoutStraySigns() {
+    QFETCH(QString, prompt);
+    QFETCH(QString, shown);
+
+    ModalBoxes boxes;
+    QWidget owner;
+    QString labelShows;
+    boxes.whileNextIsOpen([&](QMessageBox& box) {
+        labelShows = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
+    });
+    orvanne::window::showMessageBox(owner, prompt, QStringLiteral("Title"),
+                                    MessageIcon::Information);
+    QCOMPARE(boxes.shown().size(), 1u);
+    QCOMPARE(boxes.shown().front().text, shown);
+    QCOMPARE(labelShows, shown);
+}
+
+// Clicks and keys sent to the window as the window system would deliver them, through its
+// QWindow, where a modal box blocks them.
+void MessageBoxTest::windowTakesNoInputWhileABoxIsOpen() {
+    ModalBoxes boxes;
+    FrmBilling billingWindow(unitedStates());
+    QVERIFY(showActive(billingWindow));
+    closeOneOrder(billingWindow);
+    type(QStringLiteral("2"));
+
+    QWindow* window = billingWindow.windowHandle();
+    const auto centreOf = [&](const char* name) {
+        QWidget* widget = control(billingWindow, name);
+        return widget->mapTo(&billingWindow, widget->rect().center());
+    };
+    // A push button is pressed at once by a click, Esc, Enter or its access key, even where
+    // the access key's click lands later.
+    std::map<QString, std::unique_ptr<QSignalSpy>> presses;
+    for (QPushButton* button : billingWindow.findChildren<QPushButton*>()) {
+        presses[button->objectName()] = std::make_unique<QSignalSpy>(button, &QPushButton::pressed);
+    }
+    boxes.whileNextIsOpen([&](QMessageBox&) {
+        QTest::mouseClick(window, Qt::LeftButton, {}, centreOf("cmdCalculate"));
+        QTest::mouseClick(window, Qt::LeftButton, {}, centreOf("optLatte"));
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTest::keyClick(window, Qt::Key_Return);
+        QTest::keyClick(window, Qt::Key_X, Qt::AltModifier);
+    });
+    click(billingWindow, "cmdSummary");
+
+    QCOMPARE(boxes.shown().size(), 1u);
+    QCOMPARE(boxes.shown().front().title, QStringLiteral("Dovrane Summary"));
+    QCOMPARE(presses.size(), 5u);
+    for (const auto& [name, spy] : presses) {
+        QVERIFY2(spy->count() == (name == u"cmdSummary" ? 1 : 0), qPrintable(name));
+    }
+    QVERIFY(billingWindow.isVisible());
+    QVERIFY(control<QRadioButton>(billingWindow, "optCappuccino")->isChecked());
+    QCOMPARE(control<QLineEdit>(billingWindow, "txtQuantity")->text(), QStringLiteral("2"));
+    QCOMPARE(labelText(billingWindow, "lblItemAmount"), QString());
+
+    // Once the box is closed the same click goes through.
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf("optLatte"));
+    QVERIFY(control<QRadioButton>(billingWindow, "optLatte")->isChecked());
+}
+
+QTEST_MAIN(MessageBoxTest)
+#include "message_box_test.moc"

@@ -1,0 +1,51 @@
+#include "window/focus_order.h"
+
+#include <QLabel>
+#include <QWidget>
+#include <algorithm>
+#include <vector>
+
+#include "window/controls.h"
+#include "window/layout.h"
+
+namespace orvanne::window {
+namespace {
+
+bool takesFocus(ControlKind kind) {
+    return kind == ControlKind::TextBox || kind == ControlKind::OptionButton ||
+           kind == ControlKind::PushButton;
+}
+
+bool hasAccessKey(const ControlRow& row) {
+    return row.kind == ControlKind::Label && row.caption.find('&') != std::string_view::npos;
+}
+
+std::vector<ControlRow> inTabOrder() {
+    std::vector<ControlRow> rows(controlRows().begin(), controlRows().end());
+    std::ranges::sort(rows, {}, &ControlRow::tabIndex);
+    return rows;
+}
+
+}  // namespace
+
+void setUpFocusOrder(QWidget& window) {
+    QWidget* previous = nullptr;
+    std::vector<QLabel*> labelsAwaitingBuddy;
+    for (const ControlRow& row : inTabOrder()) {
+        if (hasAccessKey(row)) {
+            labelsAwaitingBuddy.push_back(&findControl<QLabel>(window, row.name));
+        }
+        if (!takesFocus(row.kind)) continue;
+        QWidget& control = findControl<QWidget>(window, row.name);
+        for (QLabel* label : labelsAwaitingBuddy) label->setBuddy(&control);
+        labelsAwaitingBuddy.clear();
+        if (previous == nullptr) {
+            control.setFocus();
+        } else {
+            QWidget::setTabOrder(previous, &control);
+        }
+        previous = &control;
+    }
+}
+
+}  // namespace orvanne::window

@@ -1,0 +1,96 @@
+#include "window/frm_billing.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <string_view>
+#include <vector>
+
+#include "window/access_key_style.h"
+#include "window/app_icon.h"
+#include "window/command_keys.h"
+#include "window/controls.h"
+#include "window/focus_order.h"
+#include "window/layout.h"
+#include "window/option_group.h"
+#include "window/placement.h"
+
+namespace orvanne::window {
+namespace {
+
+struct Command {
+    std::string_view button;
+    void (billing::Billing::*operation)();
+};
+
+constexpr std::array kCommands{
+    Command{"cmdCalculate", &billing::Billing::calculateSelection},
+    Command{"cmdClear", &billing::Billing::clearForNextItem},
+    Command{"cmdNewOrder", &billing::Billing::newOrder},
+    Command{"cmdSummary", &billing::Billing::summary},
+};
+constexpr std::string_view kExitButton = "cmdExit";
+
+std::vector<QRadioButton*> optionsInTabOrder(const QWidget& window) {
+    std::vector<ControlRow> rows;
+    std::ranges::copy_if(controlRows(), std::back_inserter(rows), [](const ControlRow& row) {
+        return row.kind == ControlKind::OptionButton;
+    });
+    std::ranges::sort(rows, {}, &ControlRow::tabIndex);
+    std::vector<QRadioButton*> options;
+    for (const ControlRow& row : rows) {
+        options.push_back(&findControl<QRadioButton>(window, row.name));
+    }
+    return options;
+}
+
+QPushButton& buttonWithRole(const QWidget& window, KeyRole role) {
+    for (const ControlRow& row : controlRows()) {
+        if (row.settings.keyRole == role) return findControl<QPushButton>(window, row.name);
+    }
+    qFatal("No push button has the key role %d", static_cast<int>(role));
+}
+
+}  // namespace
+
+FrmBilling::FrmBilling(const core::Region& region, QWidget* parent)
+    : QWidget(parent), twipScale_(buildControls(*this)), view_(*this), billing_(view_, region) {
+    setObjectName(fromUtf8(kWindowName));
+    setWindowTitle(fromUtf8(kWindowCaption));
+    setWindowIcon(appIcon());
+    connectCommands();
+    centreOnScreen();
+}
+
+// Runs before any other member is built, since the billing view finds its controls by name.
+TwipScale FrmBilling::buildControls(FrmBilling& window) {
+    auto* style = new AccessKeyStyle;
+    style->setParent(&window);
+    window.setStyle(style);
+    createControls(window, *style);
+    setUpFocusOrder(window);
+    new OptionGroup(optionsInTabOrder(window), &window);
+    new CommandKeys(window, buttonWithRole(window, KeyRole::DefaultButton),
+                    buttonWithRole(window, KeyRole::CancelButton));
+    return placeControls(window);
+}
+
+void FrmBilling::connectCommands() {
+    for (const Command& command : kCommands) {
+        connect(&findControl<QPushButton>(*this, command.button), &QPushButton::clicked, this,
+                [this, operation = command.operation] { (billing_.*operation)(); });
+    }
+    connect(&findControl<QPushButton>(*this, kExitButton), &QPushButton::clicked, this,
+            &QWidget::close);
+}
+
+void FrmBilling::centreOnScreen() {
+    QRect frame(QPoint(0, 0), size());
+    frame.moveCenter(screen()->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+}  // namespace orvanne::window

@@ -1,0 +1,13 @@
+#include <QApplication>
+
+#include "core/region.h"
+#include "window/frm_billing.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    // QApplication has set the C library's locale from the user's settings by now.
+    orvanne::window::FrmBilling window(orvanne::core::Region::fromLocale(""));
+    window.show();
+    window.activateWindow();
+    return QApplication::exec();
+}

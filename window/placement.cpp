@@ -1,0 +1,20 @@
+#include "window/placement.h"
+
+#include <QWidget>
+
+#include "window/controls.h"
+#include "window/layout.h"
+#include "window/layout_scale.h"
+
+namespace orvanne::window {
+
+TwipScale placeControls(QWidget& window) {
+    const TwipScale scale(window.logicalDpiX(), window.logicalDpiY(), fittingLayoutScale(window));
+    window.setFixedSize(scale.toPixels(kClientWidth, kClientHeight));
+    for (const ControlRow& row : controlRows()) {
+        findControl<QWidget>(window, row.name).setGeometry(scale.toPixels(row.rect));
+    }
+    return scale;
+}
+
+}  // namespace orvanne::window

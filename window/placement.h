@@ -1,0 +1,13 @@
+#pragma once
+
+#include "window/twips.h"
+
+class QWidget;
+
+namespace orvanne::window {
+
+// Gives the window its fixed client size and every control of the layout table its place, at
+// the layout scale that shows every caption whole; returns the scale used.
+TwipScale placeControls(QWidget& window);
+
+}  // namespace orvanne::window

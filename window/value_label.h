@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QLabel>
+
+namespace orvanne::window {
+
+// A label that shows a result: a single-line border, and to assistive technology a name that is
+// always the value it shows, empty while it shows none. A plain label with no text would be
+// named after the frame around it instead, as if it held the frame's caption.
+class ValueLabel final : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit ValueLabel(QWidget* parent);
+};
+
+}  // namespace orvanne::window

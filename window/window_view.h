@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "billing/billing_view.h"
+
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QWidget;
+
+namespace orvanne::window {
+
+// The window operations of the billing logic carried out on the controls of the billing window:
+// the option buttons, the quantity box, the four result labels and the window's message boxes.
+// Texts cross as UTF-8.
+class WindowView final : public billing::BillingView {
+public:
+    // Finds the controls by their names in `window`, which must hold them all.
+    explicit WindowView(QWidget& window);
+
+    bool isSelected(billing::Drink drink) const override;
+    void setSelected(billing::Drink drink, bool selected) override;
+
+    std::string quantityText() const override;
+    void setQuantityText(std::string_view text) override;
+    void focusQuantity() override;
+
+    void setCaption(billing::ResultLabel label, std::string_view text) override;
+
+    void showMessage(std::string_view prompt, std::string_view title,
+                     billing::MessageIcon icon) override;
+
+private:
+    QRadioButton& option(billing::Drink drink) const;
+
+    QWidget& window_;
+    std::array<QRadioButton*, 5> options_;
+    QLineEdit& quantity_;
+    std::array<QLabel*, 4> results_;
+};
+
+}  // namespace orvanne::window
