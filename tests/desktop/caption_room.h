@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QStringList>
+
+class QWidget;
+
+namespace orvanne::desktop {
+
+// Every named control of `window` whose caption does not show whole, each with what it needs
+// and what it gets. Measured with the control's own font metrics against the area its style
+// gives the caption: a label's contents less margin and indent, an option's text area beside
+// its indicator, a push button's contents (two lines at most, broken at blanks), a frame's
+// title area within the frame, the text area of the text box. A control that reaches past its
+// container is reported too, as its container clips it.
+QStringList clippedCaptions(const QWidget& window);
+
+}  // namespace orvanne::desktop

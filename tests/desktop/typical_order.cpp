@@ -1,0 +1,107 @@
+#include "typical_order.h"
+
+#include <QStringList>
+
+#include "support/c_library_reference.h"
+
+namespace orvanne::desktop {
+namespace {
+
+using core::operator""_cur;
+using Kind = ExpectedCaption::Kind;
+
+constexpr ExpectedCaption kBlank{};
+constexpr const char* kFirstOption = "optCappuccino";
+constexpr ExpectedCaption money(core::Currency amount) { return {Kind::Currency, amount}; }
+constexpr ExpectedCaption number(core::Currency amount) { return {Kind::Number, amount}; }
+
+// 3 × 2.25 = 6.75 with 8 % tax 0.54; then 1 × 2.00 makes the subtotal 8.75, the tax 0.70 and
+// the total 9.45, which New Order closes as the day's one sale.
+const std::array<OrderStep, 4> kTypicalOrder{{
+    {"3",
+     "optEspresso",
+     "cmdCalculate",
+     {money(6.75_cur), money(6.75_cur), number(0.54_cur), money(7.29_cur)},
+     false},
+    {nullptr,
+     nullptr,
+     "cmdClear",
+     {kBlank, money(6.75_cur), number(0.54_cur), money(7.29_cur)},
+     true},
+    {"1",
+     nullptr,
+     "cmdCalculate",
+     {money(2_cur), money(8.75_cur), number(0.70_cur), money(9.45_cur)},
+     false},
+    {nullptr, nullptr, "cmdNewOrder", {kBlank, kBlank, kBlank, kBlank}, true},
+}};
+
+QString expectedCaption(const ExpectedCaption& caption, const core::CLibraryReference& reference) {
+    switch (caption.kind) {
+        case Kind::Blank:
+            return {};
+        case Kind::Currency:
+            return QString::fromStdString(reference.currency(caption.amount));
+        case Kind::Number:
+            return QString::fromStdString(reference.number(caption.amount));
+    }
+    return {};
+}
+
+QString joined(const ResultCaptions& captions) {
+    QStringList quoted;
+    for (const QString& caption : captions) quoted << QStringLiteral("\"%1\"").arg(caption);
+    return quoted.join(u" / ");
+}
+
+}  // namespace
+
+std::span<const OrderStep> typicalOrder() { return kTypicalOrder; }
+
+ResultCaptions expectedCaptions(const OrderStep& step, const core::CLibraryReference& reference) {
+    ResultCaptions captions;
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        captions[i] = expectedCaption(step.results[i], reference);
+    }
+    return captions;
+}
+
+QString expectedSummary(const core::CLibraryReference& reference) {
+    return QStringLiteral("Number Orders:  1\nAverage Sale:  ") +
+           QString::fromStdString(reference.currency(9.45_cur));
+}
+
+std::optional<QString> runStep(WindowClerk& clerk, const OrderStep& step,
+                               const core::CLibraryReference& reference) {
+    if (step.quantity != nullptr) clerk.typeQuantity(QString::fromLatin1(step.quantity));
+    if (step.option != nullptr) clerk.select(step.option);
+    clerk.press(step.button);
+    if (step.resetsEntryFields &&
+        (!clerk.isSelected(kFirstOption) || !clerk.quantityText().isEmpty())) {
+        return QStringLiteral("after %1: the entry fields are not reset (quantity \"%2\")")
+            .arg(QString::fromLatin1(step.button), clerk.quantityText());
+    }
+    const ResultCaptions expected = expectedCaptions(step, reference);
+    const ResultCaptions shown = clerk.results();
+    if (shown == expected) return std::nullopt;
+    return QStringLiteral("after %1: expected %2, shown %3")
+        .arg(QString::fromLatin1(step.button), joined(expected), joined(shown));
+}
+
+std::optional<QString> runSummary(WindowClerk& clerk, const core::CLibraryReference& reference,
+                                  const std::function<void(QMessageBox&)>& whileOpen) {
+    const ShownMessage shown = clerk.pressAndAnswer(kSummaryButton, whileOpen);
+    const QString expected = expectedSummary(reference);
+    if (shown.title == QLatin1String(kSummaryTitle) && shown.text == expected &&
+        shown.icon == QMessageBox::Information && shown.buttonCount == 1) {
+        return std::nullopt;
+    }
+    return QStringLiteral(
+               "summary: expected \"%1\" \"%2\" with one button, shown \"%3\" \"%4\" "
+               "(icon %5, %6 buttons)")
+        .arg(QLatin1String(kSummaryTitle), expected, shown.title, shown.text)
+        .arg(static_cast<int>(shown.icon))
+        .arg(shown.buttonCount);
+}
+
+}  // namespace orvanne::desktop
