@@ -1,0 +1,184 @@
+#include "billing/billing.h"
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+
+#include "billing/messages.h"
+#include "billing/prices.h"
+#include "core/amount_text.h"
+#include "core/quantity_text.h"
+
+namespace orvanne::billing {
+namespace {
+
+using core::Currency;
+
+// Clearing selects this option and clears the others, in this order.
+constexpr Drink kDefaultDrink = Drink::Cappuccino;
+constexpr std::array kOtherDrinks{Drink::Espresso, Drink::Latte, Drink::IcedLatte,
+                                  Drink::IcedCappuccino};
+
+constexpr std::array kTotalLabels{ResultLabel::SubTotal, ResultLabel::Tax, ResultLabel::Total};
+
+// One calculated item and the open order's figures with it added.
+struct PricedItem {
+    Currency itemAmount;
+    Currency subTotal;
+    Currency tax;
+    Currency total;
+};
+
+void show(BillingView& view, const Message& message) {
+    view.showMessage(message.prompt, message.title, message.icon);
+}
+
+bool anySelected(const BillingView& view, std::span<const Drink> options) {
+    // Every option is read, even once one is found selected.
+    bool selected = false;
+    for (Drink option : options) selected = view.isSelected(option) || selected;
+    return selected;
+}
+
+Currency unitPrice(const BillingView& view) {
+    for (const DrinkPrice& entry : kDrinkPrices) {
+        if (anySelected(view, entry.options)) return entry.price;
+    }
+    return kNoDrinkPrice;
+}
+
+// The quantity the text gives, or the message that refuses the text.
+std::variant<std::int16_t, Message> readQuantity(std::string_view text,
+                                                 const core::Region& region) {
+    if (!core::isNumeric(text, region)) return kQuantityNotNumeric;
+    const std::optional<std::int16_t> quantity = core::toInt16(core::readLeadingNumber(text));
+    if (!quantity) return kQuantityOutOfRange;
+    return *quantity;
+}
+
+// The item added to the open order; empty when an amount would leave the Currency range.
+std::optional<PricedItem> priceItem(Currency subTotal, Currency price, std::int16_t quantity) {
+    const std::optional<Currency> itemAmount = price.times(quantity);
+    if (!itemAmount) return std::nullopt;
+    const std::optional<Currency> newSubTotal = subTotal.plus(*itemAmount);
+    if (!newSubTotal) return std::nullopt;
+    const std::optional<Currency> tax = newSubTotal->times(kTaxRate);
+    if (!tax) return std::nullopt;
+    const std::optional<Currency> total = newSubTotal->plus(*tax);
+    if (!total) return std::nullopt;
+    return PricedItem{*itemAmount, *newSubTotal, *tax, *total};
+}
+
+void showItem(BillingView& view, const core::Region& region, const PricedItem& item) {
+    view.setCaption(ResultLabel::ItemAmount, core::currencyText(item.itemAmount, region));
+    view.setCaption(ResultLabel::SubTotal, core::currencyText(item.subTotal, region));
+    view.setCaption(ResultLabel::Tax, core::numberText(item.tax, region));
+    view.setCaption(ResultLabel::Total, core::currencyText(item.total, region));
+}
+
+void resetEntryFields(BillingView& view) {
+    view.setSelected(kDefaultDrink, true);
+    for (Drink other : kOtherDrinks) view.setSelected(other, false);
+    view.setCaption(ResultLabel::ItemAmount, "");
+    view.setQuantityText("");
+    view.focusQuantity();
+}
+
+void blankTotals(BillingView& view) {
+    for (ResultLabel label : kTotalLabels) view.setCaption(label, "");
+}
+
+// The state once the open order is closed into the day's sales, or the message that refuses it.
+std::variant<BillingState, Message> closeOrder(const BillingState& open) {
+    if (open.intOrderCount == std::numeric_limits<std::int16_t>::max()) return kOrderCountFull;
+    const std::optional<Currency> grandTotal = open.curGrandTotal.plus(open.curTotal);
+    if (!grandTotal) return kClosingAmountTooLarge;
+    return BillingState{.curSubTotal = {},
+                        .curTotal = {},
+                        .curGrandTotal = *grandTotal,
+                        .intOrderCount = static_cast<std::int16_t>(open.intOrderCount + 1)};
+}
+
+// The day's sales divided by the number of orders, through a double. The exact quotient always
+// lies within the range; only the double's rounding can carry it past a limit, and then the
+// nearest amount is that limit.
+Currency averageSale(Currency grandTotal, std::int16_t orderCount) {
+    const double average = grandTotal.toDouble() / static_cast<double>(orderCount);
+    return Currency::fromDouble(average).value_or(average < 0 ? Currency::min() : Currency::max());
+}
+
+std::string summaryPrompt(const BillingState& state, const core::Region& region) {
+    std::string prompt{kNumberOrdersHead};
+    prompt += core::countText(state.intOrderCount);
+    prompt += kSummaryLineBreak;
+    prompt += kAverageSaleHead;
+    prompt += core::currencyText(averageSale(state.curGrandTotal, state.intOrderCount), region);
+    return prompt;
+}
+
+}  // namespace
+
+Billing::Billing(BillingView& view, core::Region region, BillingState initial)
+    : view_(view), region_(std::move(region)), state_(initial) {}
+
+void Billing::calculateSelection() {
+    const Currency price = unitPrice(view_);
+    const std::variant<std::int16_t, Message> quantity =
+        readQuantity(view_.quantityText(), region_);
+    if (const Message* refusal = std::get_if<Message>(&quantity)) {
+        show(view_, *refusal);
+        view_.focusQuantity();
+        return;
+    }
+    const std::optional<PricedItem> item =
+        priceItem(state_.curSubTotal, price, std::get<std::int16_t>(quantity));
+    if (!item) {
+        show(view_, kItemAmountTooLarge);
+        return;
+    }
+    state_.curSubTotal = item->subTotal;
+    state_.curTotal = item->total;
+    showItem(view_, region_, *item);
+}
+
+void Billing::clearForNextItem() {
+    if (!state_.hasOpenOrder()) {
+        show(view_, kNoOrderToClear);
+        return;
+    }
+    resetEntryFields(view_);
+}
+
+void Billing::newOrder() {
+    // A closing that would be refused is refused before anything is cleared, so that the open
+    // order stays as it is, entry fields and totals included.
+    BillingState next = state_;
+    if (state_.hasOpenOrder()) {
+        const std::variant<BillingState, Message> closing = closeOrder(state_);
+        if (const Message* refusal = std::get_if<Message>(&closing)) {
+            show(view_, *refusal);
+            return;
+        }
+        next = std::get<BillingState>(closing);
+    }
+    clearForNextItem();
+    blankTotals(view_);
+    state_ = next;
+}
+
+void Billing::summary() {
+    if (state_.intOrderCount <= 0) {
+        show(view_, kNoDataToSummarize);
+        return;
+    }
+    if (!state_.curTotal.isZero()) newOrder();
+    view_.showMessage(summaryPrompt(state_, region_), kSummaryTitle, MessageIcon::Information);
+}
+
+}  // namespace orvanne::billing

@@ -1,0 +1,273 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "clerk.h"
+#include "core/currency.h"
+#include "printers.h"
+
+namespace orvanne::billing {
+namespace {
+
+using core::Currency;
+using core::operator""_cur;
+using ::testing::ElementsAre;
+
+using Captions = std::array<std::string, 4>;  // item amount, subtotal, tax, total
+
+// Items calculated in turn from the start; the captions and totals after the last one.
+struct ItemCase {
+    std::string name;
+    std::vector<Item> items;
+    Captions captions;
+    Currency subTotal;
+    Currency total;
+
+    friend void PrintTo(const ItemCase& c, std::ostream* os) { *os << c.name; }
+};
+
+const ItemCase kItemCases[] = {
+    {"TwoCappuccinos",
+     {{Drink::Cappuccino, "2"}},
+     {"$4.00", "$4.00", "0.32", "$4.32"},
+     4.00_cur,
+     4.32_cur},
+    // Every run adds its item: the same inputs twice make two items.
+    {"SameAgainAddsAgain",
+     {{Drink::Cappuccino, "2"}, {Drink::Cappuccino, "2"}},
+     {"$4.00", "$8.00", "0.64", "$8.64"},
+     8.00_cur,
+     8.64_cur},
+    {"NegativeLatte",
+     {{Drink::Cappuccino, "2"}, {Drink::Cappuccino, "2"}, {Drink::Latte, "-1"}},
+     {"-$1.75", "$6.25", "0.50", "$6.75"},
+     6.25_cur,
+     6.75_cur},
+    {"ThreeEspresso",
+     {{Drink::Espresso, "3"}},
+     {"$6.75", "$6.75", "0.54", "$7.29"},
+     6.75_cur,
+     7.29_cur},
+    {"IcedCappuccino",
+     {{Drink::IcedCappuccino, "1"}},
+     {"$2.50", "$2.50", "0.20", "$2.70"},
+     2.50_cur,
+     2.70_cur},
+    {"IcedLatte",
+     {{Drink::IcedLatte, "1"}},
+     {"$2.50", "$2.50", "0.20", "$2.70"},
+     2.50_cur,
+     2.70_cur},
+    {"NoOptionSelectedPricesZero",
+     {{std::nullopt, "3"}},
+     {"$0.00", "$0.00", "0.00", "$0.00"},
+     0.00_cur,
+     0.00_cur},
+    // A zero item rewrites every caption and leaves the order as it was.
+    {"QuantityZero",
+     {{Drink::Cappuccino, "2"}, {Drink::Espresso, "0"}},
+     {"$0.00", "$4.00", "0.32", "$4.32"},
+     4.00_cur,
+     4.32_cur},
+    // Halves go to the even neighbour: 2.5 gives 2, 3.5 gives 4.
+    {"TwoAndAHalfGivesTwo",
+     {{Drink::Cappuccino, "2.5"}},
+     {"$4.00", "$4.00", "0.32", "$4.32"},
+     4.00_cur,
+     4.32_cur},
+    {"ThreeAndAHalfGivesFour",
+     {{Drink::Cappuccino, "3.5"}},
+     {"$8.00", "$8.00", "0.64", "$8.64"},
+     8.00_cur,
+     8.64_cur},
+    {"BlanksAroundTheNumber",
+     {{Drink::Espresso, "  3 "}},
+     {"$6.75", "$6.75", "0.54", "$7.29"},
+     6.75_cur,
+     7.29_cur},
+    // Passes the test as 1,000 with a grouping comma but reads only up to the comma.
+    {"GroupedThousandReadsOne",
+     {{Drink::Cappuccino, "1,000"}},
+     {"$2.00", "$2.00", "0.16", "$2.16"},
+     2.00_cur,
+     2.16_cur},
+    {"Exponent",
+     {{Drink::Latte, "1e2"}},
+     {"$175.00", "$175.00", "14.00", "$189.00"},
+     175.00_cur,
+     189.00_cur},
+    // The subtotal back at exactly zero: the captions show zero amounts, no order is open.
+    {"BackToExactlyZero",
+     {{Drink::Latte, "2"}, {Drink::Latte, "-2"}},
+     {"-$3.50", "$0.00", "0.00", "$0.00"},
+     0.00_cur,
+     0.00_cur},
+    {"LargestQuantity",
+     {{Drink::IcedLatte, "32767"}},
+     {"$81,917.50", "$81,917.50", "6,553.40", "$88,470.90"},
+     81'917.50_cur,
+     88'470.90_cur},
+    // -32768.5 rounds to the even -32768, which still fits.
+    {"SmallestQuantity",
+     {{Drink::Cappuccino, "-32768.5"}},
+     {"-$65,536.00", "-$65,536.00", "-5,242.88", "-$70,778.88"},
+     Currency::fromTenThousandths(-655'360'000),
+     Currency::fromTenThousandths(-707'788'800)},
+};
+
+class CalculateSelectionItems : public ::testing::TestWithParam<ItemCase> {};
+
+TEST_P(CalculateSelectionItems, ShowsTheLastItemAndTheOrderTotals) {
+    const ItemCase& c = GetParam();
+    Clerk clerk;
+    clerk.calculateEach(c.items);
+
+    EXPECT_EQ(clerk.view.captions(), c.captions);
+    EXPECT_EQ(clerk.state(), (BillingState{c.subTotal, c.total, {}, 0}));
+    EXPECT_EQ(clerk.state().hasOpenOrder(), !c.subTotal.isZero());
+    // The choice and the quantity text stay as the clerk left them.
+    EXPECT_EQ(clerk.view.controls().quantity, c.items.back().quantity);
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, CalculateSelectionItems, ::testing::ValuesIn(kItemCases),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(CalculateSelection, ReadsThePricesInOrderThenWritesTheCaptionsInOrder) {
+    Clerk clerk;
+    clerk.calculate(Drink::Espresso, "3");
+    EXPECT_THAT(clerk.view.calls(),
+                ElementsAre("read selected Cappuccino", "read selected Espresso", "read quantity",
+                            R"(caption ItemAmount "$6.75")", R"(caption SubTotal "$6.75")",
+                            R"(caption Tax "0.54")", R"(caption Total "$7.29")"));
+}
+
+TEST(CalculateSelection, ReadsBothIcedOptionsEvenWhenTheFirstIsSelected) {
+    Clerk clerk;
+    clerk.calculate(Drink::IcedCappuccino, "1");
+    EXPECT_THAT(
+        clerk.view.calls(),
+        ElementsAre("read selected Cappuccino", "read selected Espresso", "read selected Latte",
+                    "read selected IcedCappuccino", "read selected IcedLatte", "read quantity",
+                    R"(caption ItemAmount "$2.50")", R"(caption SubTotal "$2.50")",
+                    R"(caption Tax "0.20")", R"(caption Total "$2.70")"));
+}
+
+// A quantity text refused on top of an open order: the warning, then the focus goes back to the
+// quantity box, and nothing else changes.
+struct RefusedQuantityCase {
+    std::string name;
+    std::string quantity;
+    std::string message;  // as the recording view logs it
+
+    friend void PrintTo(const RefusedQuantityCase& c, std::ostream* os) { *os << c.name; }
+};
+
+const std::string kNotNumeric = R"(message Warning "Numeric Test" "Quantity must be numeric")";
+const std::string kOutOfRange =
+    R"(message Warning "Numeric Test" "Quantity must be between -32768 and 32767")";
+
+const RefusedQuantityCase kRefusedQuantityCases[] = {
+    {"Empty", "", kNotNumeric},
+    {"OnlyBlanks", "   ", kNotNumeric},
+    {"Letters", "abc", kNotNumeric},
+    {"NumberThenWord", "3 cups", kNotNumeric},
+    // Readable as a hexadecimal number, but not a number in the region's format.
+    {"HexadecimalPrefix", "&H10", kNotNumeric},
+    {"FortyThousand", "40000", kOutOfRange},
+    {"JustAboveTheRange", "32768", kOutOfRange},
+    {"JustBelowTheRange", "-32769", kOutOfRange},
+    // 32767.5 rounds to the even 32768.
+    {"HalfAboveTheTop", "32767.5", kOutOfRange},
+    {"OneBillion", "1e9", kOutOfRange},
+    {"BeyondADouble", "1e999", kOutOfRange},
+    {"BeyondADoubleNegative", "-1e999", kOutOfRange},
+};
+
+class CalculateSelectionRefusesQuantity : public ::testing::TestWithParam<RefusedQuantityCase> {};
+
+TEST_P(CalculateSelectionRefusesQuantity, WarnsThenFocusesTheQuantityAndChangesNothing) {
+    const RefusedQuantityCase& c = GetParam();
+    Clerk clerk;
+    clerk.calculate(Drink::Cappuccino, "2");
+    clerk.view.choose(Drink::Latte);
+    clerk.view.type(c.quantity);
+    clerk.view.clearLog();
+    const Controls controlsBefore = clerk.view.controls();
+    const BillingState stateBefore = clerk.state();
+
+    clerk.billing.calculateSelection();
+
+    EXPECT_THAT(clerk.view.actions(), ElementsAre(c.message, "focus quantity"));
+    EXPECT_EQ(clerk.view.controls(), controlsBefore);
+    EXPECT_EQ(clerk.state(), stateBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Quantities, CalculateSelectionRefusesQuantity,
+                         ::testing::ValuesIn(kRefusedQuantityCases),
+                         [](const auto& info) { return info.param.name; });
+
+// The largest and the smallest subtotal whose total still fits: multiples of 0.25 whose total,
+// 1.08 times as much, lies just inside the range. No item can push the subtotal itself out of
+// range from a state the operations reach, since the total would leave it first.
+constexpr std::int64_t kTopSubTotal = 8'540'159'293'384'050'000;
+constexpr std::int64_t kTopTotal = 9'223'372'036'854'774'000;
+
+BillingState openOrderOf(std::int64_t subTotal, std::int64_t total) {
+    return {Currency::fromTenThousandths(subTotal), Currency::fromTenThousandths(total), {}, 0};
+}
+
+struct TooLargeCase {
+    std::string name;
+    BillingState initial;
+    Item item;
+
+    friend void PrintTo(const TooLargeCase& c, std::ostream* os) { *os << c.name; }
+};
+
+const TooLargeCase kTooLargeCases[] = {
+    {"TotalPastTheTop", openOrderOf(kTopSubTotal, kTopTotal), {Drink::Cappuccino, "1"}},
+    {"TotalPastTheBottom", openOrderOf(-kTopSubTotal, -kTopTotal), {Drink::Cappuccino, "-1"}},
+    // 50,000.00 below the top subtotal; the largest item adds 81,917.50.
+    {"LargeItemFromBelowTheTop",
+     openOrderOf(kTopSubTotal - 500'000'000, kTopTotal - 540'000'000),
+     {Drink::IcedLatte, "32767"}},
+};
+
+class CalculateSelectionRefusesAmount : public ::testing::TestWithParam<TooLargeCase> {};
+
+TEST_P(CalculateSelectionRefusesAmount, WarnsAndChangesNothing) {
+    const TooLargeCase& c = GetParam();
+    Clerk clerk{core::Region{}, c.initial};
+    clerk.view.choose(c.item.drink);
+    clerk.view.type(c.item.quantity);
+    const Controls controlsBefore = clerk.view.controls();
+
+    clerk.billing.calculateSelection();
+
+    EXPECT_THAT(clerk.view.actions(),
+                ElementsAre(R"(message Warning "Numeric Test" "Amount is too large")"));
+    EXPECT_EQ(clerk.view.controls(), controlsBefore);
+    EXPECT_EQ(clerk.state(), c.initial);
+}
+
+INSTANTIATE_TEST_SUITE_P(Amounts, CalculateSelectionRefusesAmount,
+                         ::testing::ValuesIn(kTooLargeCases),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(CalculateSelection, ReachesTheLargestTotalThatFits) {
+    Clerk clerk{core::Region{}, openOrderOf(kTopSubTotal - 20'000, kTopTotal - 21'600)};
+    clerk.calculate(Drink::Cappuccino, "1");
+    EXPECT_EQ(clerk.state(), openOrderOf(kTopSubTotal, kTopTotal));
+    EXPECT_EQ(clerk.view.captions(),
+              (Captions{"$2.00", "$854,015,929,338,405.00", "68,321,274,347,072.40",
+                        "$922,337,203,685,477.40"}));
+}
+
+}  // namespace
+}  // namespace orvanne::billing

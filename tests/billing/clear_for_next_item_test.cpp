@@ -1,0 +1,82 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "clerk.h"
+#include "printers.h"
+
+namespace orvanne::billing {
+namespace {
+
+using ::testing::ElementsAre;
+
+TEST(ClearForNextItem, ResetsTheEntryFieldsInOrderAndKeepsTheTotalsOnShow) {
+    Clerk clerk;
+    clerk.calculate(Drink::Cappuccino, "2");
+    clerk.view.choose(Drink::Latte);
+    clerk.view.type("2");
+    clerk.view.clearLog();
+    const BillingState stateBefore = clerk.state();
+
+    clerk.billing.clearForNextItem();
+
+    EXPECT_THAT(clerk.view.actions(),
+                ElementsAre("select Cappuccino", "deselect Espresso", "deselect Latte",
+                            "deselect IcedLatte", "deselect IcedCappuccino",
+                            R"(caption ItemAmount "")", R"(quantity "")", "focus quantity"));
+    EXPECT_EQ(clerk.view.captions(), (std::array<std::string, 4>{"", "$4.00", "0.32", "$4.32"}));
+    EXPECT_EQ(clerk.state(), stateBefore);
+}
+
+// Situations with no open order, each reached through the operations.
+struct NoOrderCase {
+    std::string name;
+    std::function<void(Clerk&)> reach;
+
+    friend void PrintTo(const NoOrderCase& c, std::ostream* os) { *os << c.name; }
+};
+
+const NoOrderCase kNoOrderCases[] = {
+    {"RightAfterStart", [](Clerk&) {}},
+    // The item amount and the quantity keep what they show.
+    {"SubTotalBackToZero",
+     [](Clerk& clerk) {
+         clerk.calculate(Drink::Latte, "2");
+         clerk.calculate(Drink::Latte, "-2");
+     }},
+    {"AfterAClosedOrder",
+     [](Clerk& clerk) {
+         clerk.calculate(Drink::Espresso, "3");
+         clerk.billing.newOrder();
+         clerk.view.choose(Drink::Latte);
+         clerk.view.type("4");
+     }},
+};
+
+class ClearForNextItemWithoutAnOrder : public ::testing::TestWithParam<NoOrderCase> {};
+
+TEST_P(ClearForNextItemWithoutAnOrder, WarnsAndChangesNothing) {
+    Clerk clerk;
+    GetParam().reach(clerk);
+    clerk.view.clearLog();
+    const Controls controlsBefore = clerk.view.controls();
+    const BillingState stateBefore = clerk.state();
+
+    clerk.billing.clearForNextItem();
+
+    EXPECT_THAT(clerk.view.actions(),
+                ElementsAre(R"(message Warning "Customer Order" "No New Order to Clear")"));
+    EXPECT_EQ(clerk.view.controls(), controlsBefore);
+    EXPECT_EQ(clerk.state(), stateBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Situations, ClearForNextItemWithoutAnOrder,
+                         ::testing::ValuesIn(kNoOrderCases),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace orvanne::billing

@@ -1,0 +1,167 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <ostream>
+#include <string>
+
+#include "clerk.h"
+#include "core/currency.h"
+#include "printers.h"
+
+namespace orvanne::billing {
+namespace {
+
+using core::Currency;
+using core::operator""_cur;
+using ::testing::ElementsAre;
+
+constexpr std::int16_t kMostOrders = std::numeric_limits<std::int16_t>::max();
+
+const std::string kNoOrderToClear = R"(message Warning "Customer Order" "No New Order to Clear")";
+const std::array<std::string, 4> kBlankCaptions{};
+
+TEST(NewOrder, ClearsTheEntryFieldsThenBlanksTheTotalsAndClosesTheOrder) {
+    Clerk clerk;
+    clerk.calculate(Drink::Cappuccino, "2");
+    clerk.view.choose(Drink::Latte);
+    clerk.view.type("2");
+    clerk.view.clearLog();
+
+    clerk.billing.newOrder();
+
+    EXPECT_THAT(clerk.view.actions(),
+                ElementsAre("select Cappuccino", "deselect Espresso", "deselect Latte",
+                            "deselect IcedLatte", "deselect IcedCappuccino",
+                            R"(caption ItemAmount "")", R"(quantity "")", "focus quantity",
+                            R"(caption SubTotal "")", R"(caption Tax "")", R"(caption Total "")"));
+    EXPECT_EQ(clerk.state(), (BillingState{{}, {}, 4.32_cur, 1}));
+    EXPECT_EQ(clerk.view.captions(), kBlankCaptions);
+}
+
+TEST(NewOrder, RightAfterStartWarnsBeforeBlankingTheTotals) {
+    Clerk clerk;
+    clerk.billing.newOrder();
+    EXPECT_THAT(clerk.view.actions(), ElementsAre(kNoOrderToClear, R"(caption SubTotal "")",
+                                                  R"(caption Tax "")", R"(caption Total "")"));
+    EXPECT_EQ(clerk.state(), BillingState{});
+}
+
+TEST(NewOrder, PressedTwiceCountsOnce) {
+    Clerk clerk;
+    clerk.calculate(Drink::Espresso, "3");
+    clerk.billing.newOrder();
+    clerk.view.clearLog();
+
+    clerk.billing.newOrder();
+
+    EXPECT_THAT(clerk.view.actions(), ElementsAre(kNoOrderToClear, R"(caption SubTotal "")",
+                                                  R"(caption Tax "")", R"(caption Total "")"));
+    EXPECT_EQ(clerk.state(), (BillingState{{}, {}, 7.29_cur, 1}));
+}
+
+TEST(NewOrder, ANegativeOrderLowersTheSales) {
+    Clerk clerk;
+    clerk.calculate(Drink::Espresso, "3");
+    clerk.billing.newOrder();
+    clerk.calculate(Drink::Latte, "-1");
+    clerk.billing.newOrder();
+    EXPECT_EQ(clerk.state(), (BillingState{{}, {}, 5.40_cur, 2}));
+}
+
+TEST(NewOrder, AnOrderBackAtZeroIsNotCounted) {
+    Clerk clerk;
+    clerk.calculate(Drink::Latte, "2");
+    clerk.calculate(Drink::Latte, "-2");
+    clerk.view.clearLog();
+
+    clerk.billing.newOrder();
+
+    EXPECT_THAT(clerk.view.actions(), ElementsAre(kNoOrderToClear, R"(caption SubTotal "")",
+                                                  R"(caption Tax "")", R"(caption Total "")"));
+    EXPECT_EQ(clerk.state(), BillingState{});
+    // The entry fields keep what they showed.
+    EXPECT_EQ(clerk.view.caption(ResultLabel::ItemAmount), "-$3.50");
+    EXPECT_EQ(clerk.view.controls().quantity, "-2");
+}
+
+// A closing refused: one order of Cappuccino at the given quantity open on top of the given day.
+struct RefusedClosingCase {
+    std::string name;
+    BillingState day;
+    std::string quantity;
+    std::string message;  // as the recording view logs it
+
+    friend void PrintTo(const RefusedClosingCase& c, std::ostream* os) { *os << c.name; }
+};
+
+constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kSmallest = std::numeric_limits<std::int64_t>::min();
+const std::string kCountFull = R"(message Warning "Customer Order" "No more orders can be closed")";
+const std::string kTooLarge = R"(message Warning "Customer Order" "Amount is too large")";
+
+const RefusedClosingCase kRefusedClosingCases[] = {
+    {"OrderCountFull", {{}, {}, 1000.00_cur, kMostOrders}, "1", kCountFull},
+    // Sales 2.00 short of either limit; the open order's total is 2.16 or -2.16.
+    {"SalesPastTheTop",
+     {{}, {}, Currency::fromTenThousandths(kLargest - 20'000), 9},
+     "1",
+     kTooLarge},
+    {"SalesPastTheBottom",
+     {{}, {}, Currency::fromTenThousandths(kSmallest + 20'000), 9},
+     "-1",
+     kTooLarge},
+};
+
+class NewOrderRefused : public ::testing::TestWithParam<RefusedClosingCase> {};
+
+TEST_P(NewOrderRefused, WarnsAndLeavesTheOrderOpenWithEverythingOnShow) {
+    const RefusedClosingCase& c = GetParam();
+    Clerk clerk{core::Region{}, c.day};
+    clerk.calculate(Drink::Cappuccino, c.quantity);
+    clerk.view.choose(Drink::Latte);
+    clerk.view.type("2");
+    clerk.view.clearLog();
+    const Controls controlsBefore = clerk.view.controls();
+    const BillingState stateBefore = clerk.state();
+
+    clerk.billing.newOrder();
+
+    EXPECT_THAT(clerk.view.actions(), ElementsAre(c.message));
+    EXPECT_EQ(clerk.view.controls(), controlsBefore);
+    EXPECT_EQ(clerk.state(), stateBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, NewOrderRefused, ::testing::ValuesIn(kRefusedClosingCases),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(NewOrder, AtTheLimitsWithoutAnOpenOrderOnlyWarnsAsUsual) {
+    const BillingState day{{}, {}, Currency::fromTenThousandths(kLargest), kMostOrders};
+    Clerk clerk{core::Region{}, day};
+    clerk.billing.newOrder();
+    EXPECT_THAT(clerk.view.actions(), ElementsAre(kNoOrderToClear, R"(caption SubTotal "")",
+                                                  R"(caption Tax "")", R"(caption Total "")"));
+    EXPECT_EQ(clerk.state(), day);
+}
+
+TEST(NewOrder, ClosesAtMost32767OrdersInARun) {
+    Clerk clerk;
+    for (int order = 0; order < kMostOrders; ++order) {
+        clerk.calculate(Drink::Cappuccino, "1");
+        clerk.billing.newOrder();
+        clerk.view.clearLog();
+    }
+    ASSERT_EQ(clerk.state(), (BillingState{{}, {}, 70'776.72_cur, kMostOrders}));
+
+    clerk.calculate(Drink::Cappuccino, "1");
+    clerk.view.clearLog();
+    clerk.billing.newOrder();
+
+    EXPECT_THAT(clerk.view.actions(), ElementsAre(kCountFull));
+    EXPECT_EQ(clerk.state(), (BillingState{2.00_cur, 2.16_cur, 70'776.72_cur, kMostOrders}));
+}
+
+}  // namespace
+}  // namespace orvanne::billing

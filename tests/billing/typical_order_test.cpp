@@ -1,0 +1,75 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "clerk.h"
+#include "core/currency.h"
+#include "core/region.h"
+#include "printers.h"
+
+namespace orvanne::billing {
+namespace {
+
+using core::operator""_cur;
+using ::testing::ElementsAre;
+
+using Captions = std::array<std::string, 4>;  // item amount, subtotal, tax, total
+
+constexpr std::array<bool, 5> kOnlyCappuccino{true, false, false, false, false};
+
+// 3 Espresso, Esc, 1 Cappuccino, New Order, Summary.
+TEST(TypicalOrder, FromTheFirstItemToTheSummary) {
+    Clerk clerk;
+    clerk.calculate(Drink::Espresso, "3");
+    EXPECT_EQ(clerk.view.captions(), (Captions{"$6.75", "$6.75", "0.54", "$7.29"}));
+
+    clerk.billing.clearForNextItem();
+    EXPECT_EQ(clerk.view.captions(), (Captions{"", "$6.75", "0.54", "$7.29"}));
+    EXPECT_EQ(clerk.view.controls().selected, kOnlyCappuccino);
+    EXPECT_EQ(clerk.view.controls().quantity, "");
+
+    // Cappuccino is already selected after the clearing; the clerk only types.
+    clerk.view.type("1");
+    clerk.billing.calculateSelection();
+    EXPECT_EQ(clerk.view.captions(), (Captions{"$2.00", "$8.75", "0.70", "$9.45"}));
+
+    clerk.billing.newOrder();
+    EXPECT_EQ(clerk.view.captions(), Captions{});
+    EXPECT_EQ(clerk.state(), (BillingState{{}, {}, 9.45_cur, 1}));
+
+    clerk.view.clearLog();
+    clerk.billing.summary();
+    EXPECT_THAT(clerk.view.messages(),
+                ElementsAre(ShownMessage{"Number Orders:  1\r\nAverage Sale:  $9.45",
+                                         "Dovrane Summary", MessageIcon::Information}));
+}
+
+// In a German region the amounts follow its format, and the quantity's two readings differ:
+// "1,5" passes the test with its decimal comma, but reads only up to the comma.
+TEST(TypicalOrder, InAGermanRegion) {
+    Clerk clerk{core::Region::fromLocale("de_DE.UTF-8")};
+    clerk.calculate(Drink::Espresso, "3");
+    EXPECT_EQ(clerk.view.captions(), (Captions{"6,75 €", "6,75 €", "0,54", "7,29 €"}));
+
+    clerk.calculate(Drink::Cappuccino, "1,5");
+    EXPECT_EQ(clerk.view.captions(), (Captions{"2,00 €", "8,75 €", "0,70", "9,45 €"}));
+
+    clerk.calculate(Drink::Latte, "-1");
+    EXPECT_EQ(clerk.view.captions(), (Captions{"-1,75 €", "7,00 €", "0,56", "7,56 €"}));
+
+    clerk.calculate(Drink::IcedLatte, "32767");
+    EXPECT_EQ(clerk.view.captions(),
+              (Captions{"81.917,50 €", "81.924,50 €", "6.553,96", "88.478,46 €"}));
+
+    clerk.billing.newOrder();
+    clerk.view.clearLog();
+    clerk.billing.summary();
+    EXPECT_THAT(clerk.view.messages(),
+                ElementsAre(ShownMessage{"Number Orders:  1\r\nAverage Sale:  88.478,46 €",
+                                         "Dovrane Summary", MessageIcon::Information}));
+}
+
+}  // namespace
+}  // namespace orvanne::billing
