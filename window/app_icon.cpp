@@ -1,18 +1,18 @@
 #include "window/app_icon.h"
 
-#include <QResource>
+#include <QPixmap>
 
-// The icons live in a resource of this static library; its registration must be called for by
-// name, or the linker leaves it out of the program.
-static void registerIconResource() { Q_INIT_RESOURCE(orvanne_icons); }
+// The drawings are XPM text, which is C: compiling them in spares the start-up a resource
+// lookup and the image plugins a file name would wake.
+#include "window/icons/orvanne-16.xpm"
+#include "window/icons/orvanne-32.xpm"
 
 namespace orvanne::window {
 
 QIcon appIcon() {
-    registerIconResource();
     QIcon icon;
-    icon.addFile(QStringLiteral(":/orvanne/icons/orvanne-32.xpm"), QSize(32, 32));
-    icon.addFile(QStringLiteral(":/orvanne/icons/orvanne-16.xpm"), QSize(16, 16));
+    icon.addPixmap(QPixmap(orvanne_32));
+    icon.addPixmap(QPixmap(orvanne_16));
     return icon;
 }
 

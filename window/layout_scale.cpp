@@ -2,6 +2,7 @@
 
 #include <QSize>
 #include <QWidget>
+#include <vector>
 
 #include "window/controls.h"
 #include "window/layout.h"
@@ -39,25 +40,50 @@ bool showsCaptionWhole(const QWidget& control, ControlKind kind, QSize size) {
     return false;
 }
 
-bool allCaptionsWhole(const QWidget& window, const TwipScale& scale) {
+struct PlacedControl {
+    const QWidget* widget;
+    const ControlRow* row;
+};
+
+std::vector<PlacedControl> placedControls(const QWidget& window) {
+    std::vector<PlacedControl> controls;
     for (const ControlRow& row : controlRows()) {
-        const QWidget& control = findControl<QWidget>(window, row.name);
-        const QSize size = scale.toPixels(row.rect.width, row.rect.height);
-        if (!showsCaptionWhole(control, row.kind, size)) return false;
+        controls.push_back({&findControl<QWidget>(window, row.name), &row});
+    }
+    return controls;
+}
+
+bool allCaptionsWhole(const std::vector<PlacedControl>& controls, const TwipScale& scale) {
+    for (const PlacedControl& control : controls) {
+        const QSize size = scale.toPixels(control.row->rect.width, control.row->rect.height);
+        if (!showsCaptionWhole(*control.widget, control.row->kind, size)) return false;
     }
     return true;
 }
 
 }  // namespace
 
+// A larger scale never makes a caption that fits stop fitting, so the least fitting step can be
+// found by halving the range instead of trying every step.
 double fittingLayoutScale(const QWidget& window) {
+    const std::vector<PlacedControl> controls = placedControls(window);
     const double dpiX = window.logicalDpiX();
     const double dpiY = window.logicalDpiY();
-    for (int step = kScaleStepsPerUnit; step < kLargestScaleStep; ++step) {
+    const auto fits = [&](int step) {
         const double scale = static_cast<double>(step) / kScaleStepsPerUnit;
-        if (allCaptionsWhole(window, TwipScale(dpiX, dpiY, scale))) return scale;
+        return allCaptionsWhole(controls, TwipScale(dpiX, dpiY, scale));
+    };
+    int low = kScaleStepsPerUnit;   // the least step that may fit
+    int high = kLargestScaleStep;   // a step taken to fit
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (fits(middle)) {
+            high = middle;
+        } else {
+            low = middle + 1;
+        }
     }
-    return static_cast<double>(kLargestScaleStep) / kScaleStepsPerUnit;
+    return static_cast<double>(high) / kScaleStepsPerUnit;
 }
 
 }  // namespace orvanne::window
