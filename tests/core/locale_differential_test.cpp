@@ -1,105 +1,16 @@
 // The currency and number texts against the C library's own formatting (strfmon "%n" and
 // printf "%'.2f"), in every locale installed on the machine.
 #include <gtest/gtest.h>
-#include <iconv.h>
-#include <langinfo.h>
-#include <locale.h>
-#include <monetary.h>
 
-#include <cstdio>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/amount_text.h"
 #include "core/region.h"
+#include "support/c_library_reference.h"
 
 namespace orvanne::core {
 namespace {
-
-std::vector<std::string> installedLocales() {
-    std::vector<std::string> names;
-    const std::unique_ptr<FILE, int (*)(FILE*)> list(popen("locale -a", "r"), pclose);
-    if (!list) return names;
-    char line[256];
-    while (fgets(line, sizeof line, list.get()) != nullptr) {
-        std::string name(line);
-        while (!name.empty() && (name.back() == '\n' || name.back() == '\r')) name.pop_back();
-        if (!name.empty()) names.push_back(name);
-    }
-    return names;
-}
-
-bool isPosixName(const std::string& name) {
-    return name == "C" || name == "POSIX" || name.starts_with("C.");
-}
-
-std::string toUtf8(const std::string& text, const char* codeset) {
-    const iconv_t handle = iconv_open("UTF-8", codeset);
-    if (handle == reinterpret_cast<iconv_t>(-1)) return "<no converter from " + std::string(codeset) + ">";
-    std::string in = text;
-    std::string out(in.size() * 4 + 4, '\0');
-    char* inPtr = in.data();
-    size_t inLeft = in.size();
-    char* outPtr = out.data();
-    size_t outLeft = out.size();
-    const bool ok = iconv(handle, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1);
-    iconv_close(handle);
-    if (!ok) return "<not convertible>";
-    out.resize(out.size() - outLeft);
-    return out;
-}
-
-// The C library's texts for one locale, in UTF-8. Long double holds every amount of the whole
-// range to far better than a cent, so the reference sees the same digits the exact count has.
-class Reference final {
-public:
-    explicit Reference(const std::string& name)
-        : locale_(newlocale(LC_ALL_MASK, name.c_str(), static_cast<locale_t>(nullptr))) {}
-    ~Reference() {
-        if (locale_ != static_cast<locale_t>(nullptr)) freelocale(locale_);
-    }
-    Reference(const Reference&) = delete;
-    Reference& operator=(const Reference&) = delete;
-
-    bool loaded() const { return locale_ != static_cast<locale_t>(nullptr); }
-
-    std::string currency(Currency amount) const {
-        char buffer[256];
-        const ssize_t length = strfmon_l(buffer, sizeof buffer, locale_, "%Ln", asLongDouble(amount));
-        if (length < 0) return "<strfmon failed>";
-        return toUtf8(std::string(buffer, static_cast<std::size_t>(length)), codeset(LC_MONETARY));
-    }
-
-    std::string number(Currency amount) const {
-        char buffer[256];
-        const locale_t previous = uselocale(locale_);
-// The ' flag (group by the locale) is POSIX, not ISO C, which -Wpedantic checks against.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat"
-        const int length = std::snprintf(buffer, sizeof buffer, "%'.2Lf", asLongDouble(amount));
-#pragma GCC diagnostic pop
-        uselocale(previous);
-        if (length < 0) return "<snprintf failed>";
-        return toUtf8(std::string(buffer, static_cast<std::size_t>(length)), codeset(LC_NUMERIC));
-    }
-
-private:
-    static long double asLongDouble(Currency amount) {
-        return static_cast<long double>(amount.tenThousandths()) / 10000.0L;
-    }
-
-    const char* codeset(int category) const {
-        const char* name = nl_langinfo_l(_NL_LOCALE_NAME(category), locale_);
-        const locale_t own = newlocale(LC_ALL_MASK, name, static_cast<locale_t>(nullptr));
-        codeset_ = nl_langinfo_l(CODESET, own);
-        freelocale(own);
-        return codeset_.c_str();
-    }
-
-    locale_t locale_;
-    mutable std::string codeset_;
-};
 
 // No amount here has a half in the last shown place for any locale's number of decimals
 // (0, 2 or 3), so rounding rules cannot differ.
@@ -135,12 +46,6 @@ class LocaleDifferential : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { locales_ = installedLocales(); }
 
-    // The "C" and "POSIX" locales define no currency format; the program shows United States
-    // conventions there, so the reference for them is en_US.UTF-8.
-    static std::string referenceName(const std::string& name) {
-        return isPosixName(name) ? "en_US.UTF-8" : name;
-    }
-
     static void report(const std::vector<Mismatch>& mismatches) {
         for (std::size_t i = 0; i < mismatches.size() && i < 30; ++i) {
             const Mismatch& m = mismatches[i];
@@ -158,7 +63,7 @@ TEST_F(LocaleDifferential, CoversTheInstalledLocales) {
     EXPECT_GT(locales_.size(), 400u);
     std::size_t legacyCharsets = 0;
     for (const std::string& name : locales_) {
-        const Reference reference(name);
+        const CLibraryReference reference(name);
         ASSERT_TRUE(reference.loaded()) << name;
         const locale_t locale = newlocale(LC_ALL_MASK, name.c_str(), static_cast<locale_t>(nullptr));
         if (std::string(nl_langinfo_l(CODESET, locale)) != "UTF-8") ++legacyCharsets;
@@ -171,7 +76,7 @@ TEST_F(LocaleDifferential, CurrencyTextMatchesStrfmon) {
     std::vector<Mismatch> mismatches;
     for (const std::string& name : locales_) {
         const Region region = Region::fromLocale(name.c_str());
-        const Reference reference(referenceName(name));
+        const CLibraryReference reference(referenceLocaleName(name));
         for (const Currency amount : kAmounts) {
             const std::string expected = reference.currency(amount);
             const std::string actual = currencyText(amount, region);
@@ -187,7 +92,7 @@ TEST_F(LocaleDifferential, NumberTextMatchesPrintf) {
     std::vector<Mismatch> mismatches;
     for (const std::string& name : locales_) {
         const Region region = Region::fromLocale(name.c_str());
-        const Reference reference(referenceName(name));
+        const CLibraryReference reference(referenceLocaleName(name));
         for (const Currency amount : kAmounts) {
             const std::string expected = reference.number(amount);
             const std::string actual = numberText(amount, region);
