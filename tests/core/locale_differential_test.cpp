@@ -55,6 +55,26 @@ protected:
         EXPECT_TRUE(mismatches.empty()) << mismatches.size() << " mismatches in all";
     }
 
+    // Every amount in every locale: our text against the C library's.
+    static void expectAgreement(const char* what, std::string (*ours)(Currency, const Region&),
+                                std::string (CLibraryReference::*theirs)(Currency) const) {
+        std::vector<Mismatch> mismatches;
+        for (const std::string& name : locales_) {
+            const Region region = Region::fromLocale(name.c_str());
+            const CLibraryReference reference(referenceLocaleName(name));
+            for (const Currency amount : kAmounts) {
+                std::string expected = (reference.*theirs)(amount);
+                std::string actual = ours(amount, region);
+                if (expected == actual) continue;
+                std::string label(what);
+                label.append(" ").append(std::to_string(amount.tenThousandths()));
+                mismatches.push_back(
+                    {name, std::move(label), std::move(expected), std::move(actual)});
+            }
+        }
+        report(mismatches);
+    }
+
     static inline std::vector<std::string> locales_;
 };
 
@@ -65,7 +85,8 @@ TEST_F(LocaleDifferential, CoversTheInstalledLocales) {
     for (const std::string& name : locales_) {
         const CLibraryReference reference(name);
         ASSERT_TRUE(reference.loaded()) << name;
-        const locale_t locale = newlocale(LC_ALL_MASK, name.c_str(), static_cast<locale_t>(nullptr));
+        const locale_t locale =
+            newlocale(LC_ALL_MASK, name.c_str(), static_cast<locale_t>(nullptr));
         if (std::string(nl_langinfo_l(CODESET, locale)) != "UTF-8") ++legacyCharsets;
         freelocale(locale);
     }
@@ -73,35 +94,11 @@ TEST_F(LocaleDifferential, CoversTheInstalledLocales) {
 }
 
 TEST_F(LocaleDifferential, CurrencyTextMatchesStrfmon) {
-    std::vector<Mismatch> mismatches;
-    for (const std::string& name : locales_) {
-        const Region region = Region::fromLocale(name.c_str());
-        const CLibraryReference reference(referenceLocaleName(name));
-        for (const Currency amount : kAmounts) {
-            const std::string expected = reference.currency(amount);
-            const std::string actual = currencyText(amount, region);
-            if (expected != actual)
-                mismatches.push_back({name, "currency " + std::to_string(amount.tenThousandths()),
-                                      expected, actual});
-        }
-    }
-    report(mismatches);
+    expectAgreement("currency", currencyText, &CLibraryReference::currency);
 }
 
 TEST_F(LocaleDifferential, NumberTextMatchesPrintf) {
-    std::vector<Mismatch> mismatches;
-    for (const std::string& name : locales_) {
-        const Region region = Region::fromLocale(name.c_str());
-        const CLibraryReference reference(referenceLocaleName(name));
-        for (const Currency amount : kAmounts) {
-            const std::string expected = reference.number(amount);
-            const std::string actual = numberText(amount, region);
-            if (expected != actual)
-                mismatches.push_back({name, "number " + std::to_string(amount.tenThousandths()),
-                                      expected, actual});
-        }
-    }
-    report(mismatches);
+    expectAgreement("number", numberText, &CLibraryReference::number);
 }
 
 }  // namespace
