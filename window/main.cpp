@@ -5,6 +5,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // Ties the window to its menu entry where the desktop matches them by name (Wayland).
+    QGuiApplication::setDesktopFileName(QStringLiteral(ORVANNE_APP_ID));
     // QApplication has set the C library's locale from the user's settings by now.
     orvanne::window::FrmBilling window(orvanne::core::Region::fromLocale(""));
     window.show();
