@@ -38,8 +38,8 @@ const std::vector<Currency>& amounts() {
 }
 
 const std::vector<std::string>& quantityTexts() {
-    static const std::vector<std::string> texts = {"3", "  12 ", "2.5", "-1", "1,000", "1e2",
-                                                   "abc", "3 cups", "32767", "0.4", "", "-32768"};
+    static const std::vector<std::string> texts = {
+        "3", "  12 ", "2.5", "-1", "1,000", "1e2", "abc", "3 cups", "32767", "0.4", "", "-32768"};
     return texts;
 }
 
@@ -125,7 +125,8 @@ class MedianCollector final : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
-            if (run.aggregate_name == "median") medians_[run.run_name.function_name] = run.GetAdjustedCPUTime();
+            if (run.aggregate_name == "median")
+                medians_[run.run_name.function_name] = run.GetAdjustedCPUTime();
         ConsoleReporter::ReportRuns(runs);
     }
 
@@ -133,7 +134,8 @@ public:
         const auto a = medians_.find(ours);
         const auto b = medians_.find(theirs);
         if (a == medians_.end() || b == medians_.end() || a->second <= 0) return;
-        std::printf("%-40s %5.2f x  (%s / %s, medians)\n", label, b->second / a->second, theirs, ours);
+        std::printf("%-40s %5.2f x  (%s / %s, medians)\n", label, b->second / a->second, theirs,
+                    ours);
     }
 
 private:
@@ -149,7 +151,8 @@ int main(int argc, char** argv) {
     std::printf("\nSpeed of ours relative to the C library (higher is faster):\n");
     reporter.printRatio("currency text vs strfmon", "BM_CurrencyText", "BM_Strfmon");
     reporter.printRatio("number text vs snprintf %'.2f", "BM_NumberText", "BM_SnprintfGrouped");
-    reporter.printRatio("numeric test + reading vs strtod", "BM_NumericTestAndReading", "BM_Strtod");
+    reporter.printRatio("numeric test + reading vs strtod", "BM_NumericTestAndReading",
+                        "BM_Strtod");
     benchmark::Shutdown();
     return 0;
 }

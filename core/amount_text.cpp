@@ -27,8 +27,8 @@ struct RoundedMagnitude {
 RoundedMagnitude roundMagnitude(Currency amount, int decimals) {
     const std::int64_t count = amount.tenThousandths();
     // Unsigned negation keeps the smallest amount, whose magnitude has no signed counterpart.
-    std::uint64_t magnitude = count < 0 ? 0 - static_cast<std::uint64_t>(count)
-                                        : static_cast<std::uint64_t>(count);
+    std::uint64_t magnitude =
+        count < 0 ? 0 - static_cast<std::uint64_t>(count) : static_cast<std::uint64_t>(count);
     const int kept = std::min(decimals, kStoredDecimals);
     const std::uint64_t dropped = powerOfTen(kStoredDecimals - kept);
     const std::uint64_t remainder = magnitude % dropped;
@@ -86,7 +86,8 @@ std::string arrangeAmount(std::string_view digits, std::string_view symbol, cons
     int spacing = static_cast<int>(form.spacing);
     const bool precedes = form.symbolPrecedes;
     // A blank between sign and symbol only makes sense where they stand side by side.
-    if (spacing == 2 && (position == 0 || (position == 1 && !precedes) || (position == 2 && precedes)))
+    if (spacing == 2 &&
+        (position == 0 || (position == 1 && !precedes) || (position == 2 && precedes)))
         spacing = 0;
     const std::string_view sign = form.sign;
 

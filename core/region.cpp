@@ -31,7 +31,8 @@ public:
         char* outPtr = out.data();
         size_t outLeft = out.size();
         iconv(handle_, nullptr, nullptr, nullptr, nullptr);
-        if (iconv(handle_, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1)) return in;
+        if (iconv(handle_, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1))
+            return in;
         out.resize(out.size() - outLeft);
         return out;
     }
@@ -86,7 +87,8 @@ bool isPosixName(std::string_view name) {
 // A category's strings come in the character set of the locale that category was taken from,
 // which need not be the one LC_CTYPE names (LC_MONETARY=fr_FR with a UTF-8 LANG).
 std::string codesetOf(const std::string& localeName) {
-    const locale_t locale = newlocale(LC_ALL_MASK, localeName.c_str(), static_cast<locale_t>(nullptr));
+    const locale_t locale =
+        newlocale(LC_ALL_MASK, localeName.c_str(), static_cast<locale_t>(nullptr));
     if (locale == static_cast<locale_t>(nullptr)) return "UTF-8";
     std::string codeset = nl_langinfo_l(CODESET, locale);
     freelocale(locale);
@@ -99,7 +101,8 @@ void readNumber(Region& region, const lconv& conv, const Utf8Converter& utf8) {
 
 void readMoney(Region& region, const lconv& conv, const Utf8Converter& utf8) {
     // An empty monetary decimal point falls back to the numeric one, as printf does for money.
-    const char* point = *conv.mon_decimal_point != '\0' ? conv.mon_decimal_point : conv.decimal_point;
+    const char* point =
+        *conv.mon_decimal_point != '\0' ? conv.mon_decimal_point : conv.decimal_point;
     region.money = digitFormat(point, conv.mon_thousands_sep, conv.mon_grouping, utf8);
     region.currencySymbol = utf8(conv.currency_symbol);
     region.moneyDecimals = isUnset(conv.frac_digits) ? 2 : conv.frac_digits;
@@ -107,8 +110,8 @@ void readMoney(Region& region, const lconv& conv, const Utf8Converter& utf8) {
                                  conv.p_sign_posn, utf8);
     // A locale without a negative sign still shows negative amounts with "-".
     const char* negativeSign = *conv.negative_sign != '\0' ? conv.negative_sign : "-";
-    region.negative = amountForm(negativeSign, conv.n_cs_precedes, conv.n_sep_by_space,
-                                 conv.n_sign_posn, utf8);
+    region.negative =
+        amountForm(negativeSign, conv.n_cs_precedes, conv.n_sep_by_space, conv.n_sign_posn, utf8);
 }
 
 }  // namespace

@@ -27,19 +27,19 @@ struct DigitFormat {
 
 // Where a sign goes, as the C library's p_sign_posn and n_sign_posn number them.
 enum class SignPosition {
-    Parentheses = 0,       // (1.75 $)
-    BeforeAll = 1,         // -1.75 $ or -$1.75
-    AfterAll = 2,          // 1.75 $- or $1.75-
-    BeforeSymbol = 3,      // 1.75 -$ or -$1.75
-    AfterSymbol = 4,       // 1.75 $- or $-1.75
+    Parentheses = 0,   // (1.75 $)
+    BeforeAll = 1,     // -1.75 $ or -$1.75
+    AfterAll = 2,      // 1.75 $- or $1.75-
+    BeforeSymbol = 3,  // 1.75 -$ or -$1.75
+    AfterSymbol = 4,   // 1.75 $- or $-1.75
 };
 
 // Spacing between the currency symbol, the sign and the digits, as the C library's
 // p_sep_by_space and n_sep_by_space number them.
 enum class SymbolSpacing {
-    None = 0,              // no blank anywhere
-    SymbolAndNumber = 1,   // a blank between the symbol and the digits
-    SymbolAndSign = 2,     // a blank between the symbol and the sign, when they are adjacent
+    None = 0,             // no blank anywhere
+    SymbolAndNumber = 1,  // a blank between the symbol and the digits
+    SymbolAndSign = 2,    // a blank between the symbol and the sign, when they are adjacent
 };
 
 // The form of a positive or of a negative amount.

@@ -73,8 +73,8 @@ double fittingLayoutScale(const QWidget& window) {
         const double scale = static_cast<double>(step) / kScaleStepsPerUnit;
         return allCaptionsWhole(controls, TwipScale(dpiX, dpiY, scale));
     };
-    int low = kScaleStepsPerUnit;   // the least step that may fit
-    int high = kLargestScaleStep;   // a step taken to fit
+    int low = kScaleStepsPerUnit;  // the least step that may fit
+    int high = kLargestScaleStep;  // a step taken to fit
     while (low < high) {
         const int middle = low + (high - low) / 2;
         if (fits(middle)) {

@@ -92,8 +92,8 @@ TEST(CurrencyText, DecimalsAsTheRegionDescribesThem) {
         const char* expected;
     };
     const Case cases[] = {
-        {0, 1.75_cur, "$2"},       {0, 2.5_cur, "$3"},        {0, units(-25'000), "-$3"},
-        {3, 1.75_cur, "$1.750"},   {3, 0.0005_cur, "$0.001"}, {4, 0.0001_cur, "$0.0001"},
+        {0, 1.75_cur, "$2"},          {0, 2.5_cur, "$3"},        {0, units(-25'000), "-$3"},
+        {3, 1.75_cur, "$1.750"},      {3, 0.0005_cur, "$0.001"}, {4, 0.0001_cur, "$0.0001"},
         {6, 1.2345_cur, "$1.234500"},
     };
     for (const Case& c : cases) {
@@ -126,7 +126,7 @@ TEST(CurrencyText, SignPositionsAndSpacing) {
         {false, SymbolAndNumber, BeforeAll, "-1.75 EUR"},
         {false, SymbolAndSign, BeforeAll, "-1.75EUR"},  // sign and symbol apart: no blank
         {true, None, AfterAll, "EUR1.75-"},
-        {true, SymbolAndSign, AfterAll, "EUR1.75-"},    // apart again
+        {true, SymbolAndSign, AfterAll, "EUR1.75-"},  // apart again
         {false, SymbolAndNumber, AfterAll, "1.75 EUR-"},
         {false, SymbolAndSign, AfterAll, "1.75EUR -"},
         {true, SymbolAndNumber, BeforeSymbol, "-EUR 1.75"},

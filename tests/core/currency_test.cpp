@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "support/currency_printer.h"
-
 #include <cmath>
 #include <limits>
+
+#include "support/currency_printer.h"
 
 namespace orvanne::core {
 namespace {
@@ -50,11 +50,11 @@ TEST(CurrencyArithmetic, ProductOfTwoAmountsRoundsToTenThousandths) {
         {10.75_cur, 0.08_cur, 0.86_cur},
         {6.75_cur, 0.08_cur, 0.54_cur},
         {units(-67'500), 0.08_cur, units(-5'400)},
-        {0.0001_cur, 0.5_cur, 0_cur},                // 0.00005: a half, to the even 0
-        {0.0003_cur, 0.5_cur, 0.0002_cur},           // 0.00015: a half, to the even 2
-        {0.0001_cur, 0.6_cur, 0.0001_cur},           // past a half
-        {units(-3), 0.5_cur, units(-2)},             // -0.00015 to the even -2
-        {Currency::max(), 1_cur, Currency::max()},   // 126-bit intermediate, no overflow
+        {0.0001_cur, 0.5_cur, 0_cur},               // 0.00005: a half, to the even 0
+        {0.0003_cur, 0.5_cur, 0.0002_cur},          // 0.00015: a half, to the even 2
+        {0.0001_cur, 0.6_cur, 0.0001_cur},          // past a half
+        {units(-3), 0.5_cur, units(-2)},            // -0.00015 to the even -2
+        {Currency::max(), 1_cur, Currency::max()},  // 126-bit intermediate, no overflow
         {Currency::min(), 1_cur, Currency::min()},
         {Currency::max(), 0.0001_cur, units(kMax / 10'000 + 1)},  // ...477.5807 rounds up
     };
@@ -86,10 +86,16 @@ TEST(CurrencyConversion, FromDoubleRoundsHalvesToEven) {
         std::int64_t expected;
     };
     const Case cases[] = {
-        {11.88 / 3, 39'600}, {10.0 / 3, 33'333}, {9.72 / 2, 48'600},
+        {11.88 / 3, 39'600},
+        {10.0 / 3, 33'333},
+        {9.72 / 2, 48'600},
         {14.85 / 7, 21'214},
         // Each of these scales to an exact half of a ten-thousandth.
-        {0.00005, 0}, {0.00025, 2}, {0.00035, 4}, {-0.00025, -2}, {0.00045, 4},
+        {0.00005, 0},
+        {0.00025, 2},
+        {0.00035, 4},
+        {-0.00025, -2},
+        {0.00045, 4},
         {-2.5, -25'000},
     };
     for (const Case& c : cases) {
@@ -103,7 +109,7 @@ TEST(CurrencyConversion, FromDoubleReportsWhatLeavesTheRange) {
     EXPECT_FALSE(Currency::fromDouble(inf));
     EXPECT_FALSE(Currency::fromDouble(-inf));
     EXPECT_FALSE(Currency::fromDouble(std::nan("")));
-    EXPECT_FALSE(Currency::fromDouble(922337203685477.6));   // scales to 2^63
+    EXPECT_FALSE(Currency::fromDouble(922337203685477.6));  // scales to 2^63
     EXPECT_FALSE(Currency::fromDouble(-1e15));
     EXPECT_EQ(Currency::fromDouble(-922337203685477.5808), Currency::min());  // exactly -2^63
     EXPECT_TRUE(Currency::fromDouble(922337203685477.0));
