@@ -63,27 +63,22 @@ bool allCaptionsWhole(const std::vector<PlacedControl>& controls, const TwipScal
 
 }  // namespace
 
-// A larger scale never makes a caption that fits stop fitting, so the least fitting step can be
-// found by halving the range instead of trying every step.
+bool captionsWholeAt(const QWidget& window, double layoutScale) {
+    return allCaptionsWhole(placedControls(window),
+                            TwipScale(window.logicalDpiX(), window.logicalDpiY(), layoutScale));
+}
+
+// Tried upwards step by step: a wrapped caption can break its lines differently at a larger
+// size, so a scale that fits says nothing about the ones below it.
 double fittingLayoutScale(const QWidget& window) {
     const std::vector<PlacedControl> controls = placedControls(window);
     const double dpiX = window.logicalDpiX();
     const double dpiY = window.logicalDpiY();
-    const auto fits = [&](int step) {
+    for (int step = kScaleStepsPerUnit; step < kLargestScaleStep; ++step) {
         const double scale = static_cast<double>(step) / kScaleStepsPerUnit;
-        return allCaptionsWhole(controls, TwipScale(dpiX, dpiY, scale));
-    };
-    int low = kScaleStepsPerUnit;  // the least step that may fit
-    int high = kLargestScaleStep;  // a step taken to fit
-    while (low < high) {
-        const int middle = low + (high - low) / 2;
-        if (fits(middle)) {
-            high = middle;
-        } else {
-            low = middle + 1;
-        }
+        if (allCaptionsWhole(controls, TwipScale(dpiX, dpiY, scale))) return scale;
     }
-    return static_cast<double>(high) / kScaleStepsPerUnit;
+    return static_cast<double>(kLargestScaleStep) / kScaleStepsPerUnit;
 }
 
 }  // namespace orvanne::window

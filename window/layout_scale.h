@@ -9,4 +9,7 @@ namespace orvanne::window {
 // does.
 double fittingLayoutScale(const QWidget& window);
 
+// Whether every control of the layout table in `window` shows its caption whole at that scale.
+bool captionsWholeAt(const QWidget& window, double layoutScale);
+
 }  // namespace orvanne::window

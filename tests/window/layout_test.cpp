@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "window/frm_billing.h"
+#include "window/layout_scale.h"
 #include "window/wrapping_button.h"
 #include "window_fixture.h"
 
@@ -61,6 +62,7 @@ private slots:
     void stackingOrder_data();
     void stackingOrder();
     void window();
+    void layoutScaleIsTheLeastThatFits();
     void startingState();
     void accessibleTexts_data();
     void accessibleTexts();
@@ -197,6 +199,17 @@ void LayoutTest::window() {
     const QSize frame = billingWindow.frameGeometry().size() - billingWindow.size();
     QVERIFY(std::abs(offCentre.x()) <= frame.width() + 1);
     QVERIFY(std::abs(offCentre.y()) <= frame.height() + 1);
+}
+
+// The window is no larger than its captions need: every smaller step of the scale clips one.
+void LayoutTest::layoutScaleIsTheLeastThatFits() {
+    FrmBilling billingWindow(unitedStates());
+    const double scale =
+        billingWindow.twipScale().pixelsPerTwipX() * 1440.0 / billingWindow.logicalDpiX();
+    QVERIFY(captionsWholeAt(billingWindow, scale));
+    for (int step = 100; step < std::lround(scale * 100); ++step) {
+        QVERIFY2(!captionsWholeAt(billingWindow, step / 100.0), qPrintable(QString::number(step)));
+    }
 }
 
 void LayoutTest::startingState() {
