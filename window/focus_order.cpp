@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QWidget>
-#include <algorithm>
 #include <vector>
 
 #include "window/controls.h"
@@ -20,18 +19,12 @@ bool hasAccessKey(const ControlRow& row) {
     return row.kind == ControlKind::Label && row.caption.find('&') != std::string_view::npos;
 }
 
-std::vector<ControlRow> inTabOrder() {
-    std::vector<ControlRow> rows(controlRows().begin(), controlRows().end());
-    std::ranges::sort(rows, {}, &ControlRow::tabIndex);
-    return rows;
-}
-
 }  // namespace
 
 void setUpFocusOrder(QWidget& window) {
     QWidget* previous = nullptr;
     std::vector<QLabel*> labelsAwaitingBuddy;
-    for (const ControlRow& row : inTabOrder()) {
+    for (const ControlRow& row : controlRowsInTabOrder()) {
         if (hasAccessKey(row)) {
             labelsAwaitingBuddy.push_back(&findControl<QLabel>(window, row.name));
         }

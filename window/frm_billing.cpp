@@ -3,9 +3,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <algorithm>
 #include <array>
-#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -35,14 +33,11 @@ constexpr std::array kCommands{
 constexpr std::string_view kExitButton = "cmdExit";
 
 std::vector<QRadioButton*> optionsInTabOrder(const QWidget& window) {
-    std::vector<ControlRow> rows;
-    std::ranges::copy_if(controlRows(), std::back_inserter(rows), [](const ControlRow& row) {
-        return row.kind == ControlKind::OptionButton;
-    });
-    std::ranges::sort(rows, {}, &ControlRow::tabIndex);
     std::vector<QRadioButton*> options;
-    for (const ControlRow& row : rows) {
-        options.push_back(&findControl<QRadioButton>(window, row.name));
+    for (const ControlRow& row : controlRowsInTabOrder()) {
+        if (row.kind == ControlKind::OptionButton) {
+            options.push_back(&findControl<QRadioButton>(window, row.name));
+        }
     }
     return options;
 }

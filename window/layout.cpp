@@ -56,6 +56,12 @@ constexpr std::array kControlRows{
 
 std::span<const ControlRow> controlRows() { return kControlRows; }
 
+std::vector<ControlRow> controlRowsInTabOrder() {
+    std::vector<ControlRow> rows(kControlRows.begin(), kControlRows.end());
+    std::ranges::sort(rows, {}, &ControlRow::tabIndex);
+    return rows;
+}
+
 std::optional<ControlRow> findControlRow(std::string_view name) {
     const auto row = std::ranges::find(kControlRows, name, &ControlRow::name);
     if (row == kControlRows.end()) return std::nullopt;

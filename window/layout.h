@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "window/twips.h"
 
@@ -44,6 +45,9 @@ inline constexpr int kClientHeight = 4455;
 // Every control; within each container from the front of the stacking order to the back, and
 // every frame before its children.
 std::span<const ControlRow> controlRows();
+
+// The same rows sorted by their tab indexes, the order of the focus chain and the option group.
+std::vector<ControlRow> controlRowsInTabOrder();
 
 std::optional<ControlRow> findControlRow(std::string_view name);
 
