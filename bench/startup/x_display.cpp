@@ -36,8 +36,10 @@ PrivateXServer::PrivateXServer() {
         close(ready[0]);
         const std::string fd = std::to_string(ready[1]);
         if (std::freopen("/dev/null", "w", stderr) == nullptr) _exit(127);
+        // -noreset: a server that resets when its last client leaves refuses the next one for
+        // as long as the reset takes, which a busy machine makes long enough to see.
         execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1600x1200x24",
-               "-nolisten", "tcp", static_cast<char*>(nullptr));
+               "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
         _exit(127);
     }
     close(ready[1]);
