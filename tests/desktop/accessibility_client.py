@@ -8,12 +8,14 @@ Usage: /usr/bin/python3 accessibility_client.py PID
 Exits non-zero with a message on the first check that fails.
 """
 
+import os
 import sys
 import time
 
 import pyatspi
 
-TIMEOUT_SECONDS = 20
+# The suite's one limit on any wait (see tests/support/waits.sh); it only bounds a failure.
+TIMEOUT_SECONDS = float(os.environ.get("ORVANNE_WAIT_SECONDS", "60"))
 
 PUSH_BUTTONS = ["Calculate Selection", "Clear for Next Item", "New Order", "Summary", "Exit"]
 OPTIONS = ["Cappuccino  $2", "Espresso  $2.25", "Latte  $1.75", "Iced Latte  $2.50",

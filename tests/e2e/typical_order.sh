@@ -7,6 +7,7 @@
 # 0, and a second run checks that the program also ends when its window is destroyed from
 # outside. Every wait is for a condition; screenshots go to OUTPUT_DIR.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../support/waits.sh"
 program=$1
 out_dir=$2
 export QT_QPA_PLATFORM=xcb
@@ -24,16 +25,6 @@ fail() {
     exit 1
 }
 
-# Waits up to 20 s for the command after it to succeed.
-wait_for() {
-    local tries=400
-    until "$@" >/dev/null 2>&1; do
-        tries=$((tries - 1))
-        ((tries > 0)) || return 1
-        sleep 0.05
-    done
-}
-
 has_focus() { [[ $(xdotool getwindowfocus) == "$1" ]]; }
 boxes_shown() { xdotool search --onlyvisible --name "$1" | wc -l; }
 any_box='^(Numeric Test|Customer Order|Dovrane Summary)$'
@@ -42,18 +33,19 @@ any_box='^(Numeric Test|Customer Order|Dovrane Summary)$'
 # Prints the box's window id.
 box_appears() {
     local box
-    box=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1) ||
+    box=$(timeout "$wait_seconds" xdotool search --sync --onlyvisible --name "^$1\$" | head -n1) ||
         fail "no box titled '$1' appeared"
     (($(boxes_shown "$any_box") == 1)) || fail "two message boxes at once"
-    wait_for has_focus "$box" || fail "the box '$1' did not take the keyboard focus"
+    wait_until has_focus "$box" || fail "the box '$1' did not take the keyboard focus"
     echo "$box"
 }
 
 # Return closes the box; the window then takes the keyboard back.
 close_box() {
     xdotool key --delay 0 Return
-    wait_for bash -c "! xdotool search --onlyvisible --name '$any_box'" || fail "Return left a box open"
-    wait_for has_focus "$window" || fail "the window did not take the keyboard back from a box"
+    wait_until bash -c "! xdotool search --onlyvisible --name '$any_box'" ||
+        fail "Return left a box open"
+    wait_until has_focus "$window" || fail "the window did not take the keyboard back from a box"
 }
 
 keys() { xdotool key --clearmodifiers --delay 0 "$@"; }
@@ -62,15 +54,15 @@ shot() { import -window root "$out_dir/$1"; echo "screenshot $out_dir/$1"; }
 start_program() {
     "$program" &
     program_pid=$!
-    window=$(timeout 20 xdotool search --sync --name '^Orvanne$' | head -n1) ||
+    window=$(timeout "$wait_seconds" xdotool search --sync --name '^Orvanne$' | head -n1) ||
         fail "the window did not appear"
     # No window manager runs: the program takes the keyboard focus itself when it starts.
-    wait_for has_focus "$window" || fail "the window did not take the keyboard focus"
+    wait_until has_focus "$window" || fail "the window did not take the keyboard focus"
 }
 
 # Waits for the program to end and checks its status.
 ended_with_zero() {
-    wait_for bash -c "! kill -0 $program_pid" || fail "$1 did not end the program"
+    wait_until process_ended "$program_pid" || fail "$1 did not end the program"
     local status=0
     wait "$program_pid" || status=$?
     program_pid=

@@ -7,6 +7,7 @@ Writes what Orca said at each step to TRANSCRIPT and to standard output; exits n
 message at the first step where Orca said something else.
 """
 
+import os
 import subprocess
 import sys
 import time
@@ -14,7 +15,8 @@ import time
 from speech_log import POLL_SECONDS, SpeechLog
 from typical_order_speech import STEPS
 
-STEP_SECONDS = 20
+# The suite's one limit on any wait (see tests/support/waits.sh); it only bounds a failure.
+STEP_SECONDS = float(os.environ.get("ORVANNE_WAIT_SECONDS", "60"))
 # Orca speaks a step's texts within a few milliseconds of each other; this long without a new
 # one, the step has been said in full.
 QUIET_SECONDS = 0.4

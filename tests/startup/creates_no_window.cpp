@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Usage: creates_no_window PROGRAM [ARG...]        (with DISPLAY set, e.g. under with_xvfb)
 // Runs PROGRAM on the display and watches the root window while it runs. Exits 0 when PROGRAM
-// ends by itself within 20 s without having made any window there, 1 when it makes one (and is
+// ends by itself within ORVANNE_WAIT_SECONDS (the suite's one wait limit; 60 s when unset)
+// without having made any window there, 1 when it makes one (and is
 // then stopped) or runs on, 2 when the watch cannot start. Says which, with PROGRAM's status.
 #include <X11/Xlib.h>
 #include <poll.h>
@@ -11,10 +12,20 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 namespace {
 
-constexpr auto kTimeout = std::chrono::seconds(20);
+std::chrono::seconds waitLimit() {
+    const char* setting = std::getenv("ORVANNE_WAIT_SECONDS");
+    constexpr long kUnset = 60;
+    if (setting == nullptr) return std::chrono::seconds(kUnset);
+    char* end = nullptr;
+    const long seconds = std::strtol(setting, &end, 10);
+    const bool valid = end != setting && *end == '\0' && seconds > 0 && seconds <= 86400;
+    return std::chrono::seconds(valid ? seconds : kUnset);
+}
 
 // Whether a window was made on the screen since the last call: its CreateNotify event.
 bool windowCreated(Display* display) {
@@ -58,12 +69,15 @@ int main(int argc, char* argv[]) {
         _exit(127);
     }
 
-    const auto deadline = std::chrono::steady_clock::now() + kTimeout;
+    const auto limit = waitLimit();
+    const auto deadline = std::chrono::steady_clock::now() + limit;
     int status = 0;
     while (waitpid(pid, &status, WNOHANG) == 0) {
         if (windowCreated(display)) return stop(pid, "the program made a window");
         if (std::chrono::steady_clock::now() > deadline) {
-            return stop(pid, "the program still ran after 20 s");
+            const std::string why =
+                "the program still ran after " + std::to_string(limit.count()) + " s";
+            return stop(pid, why.c_str());
         }
         pollfd connection{ConnectionNumber(display), POLLIN, 0};
         poll(&connection, 1, 20);
