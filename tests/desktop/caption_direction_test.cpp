@@ -17,6 +17,7 @@
 #include "quiet_messages.h"
 #include "support/c_library_reference.h"
 #include "typical_order.h"
+#include "wait_limit.h"
 #include "window/frm_billing.h"
 #include "window_clerk.h"
 
@@ -109,7 +110,7 @@ private slots:
         const std::string name = locale.toStdString();
         orvanne::window::FrmBilling window(orvanne::core::Region::fromLocale(name.c_str()));
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, orvanne::testing::waitLimitMs()));
         WindowClerk clerk(window);
         const orvanne::core::CLibraryReference reference(name);
         const auto steps = orvanne::desktop::typicalOrder().first(kStepsToAllResults);

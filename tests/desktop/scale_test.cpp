@@ -12,6 +12,7 @@
 #include "core/region.h"
 #include "support/c_library_reference.h"
 #include "typical_order.h"
+#include "wait_limit.h"
 #include "window/frm_billing.h"
 #include "window_clerk.h"
 #include "window_fixture.h"
@@ -54,14 +55,14 @@ private slots:
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
         orvanne::window::FrmBilling window(orvanne::core::Region::fromLocale(kLocale));
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, orvanne::testing::waitLimitMs()));
         QCOMPARE(window.devicePixelRatioF(), scaleFactor().toDouble());
     }
 
     void typicalOrderShowsEveryCaptionWhole() {
         orvanne::window::FrmBilling window(orvanne::core::Region::fromLocale(kLocale));
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, orvanne::testing::waitLimitMs()));
         const orvanne::core::CLibraryReference reference(kLocale);
         WindowClerk clerk(window);
         const auto steps = orvanne::desktop::typicalOrder();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "modal_boxes.h"
+#include "wait_limit.h"
 #include "window/frm_billing.h"
 #include "window_fixture.h"
 
@@ -84,7 +85,9 @@ class AccessibleWindowTest final : public QObject {
 
 private slots:
     // Qt tells of changes only once its bridge to assistive technology is up.
-    void initTestCase() { QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000); }
+    void initTestCase() {
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), orvanne::testing::waitLimitMs());
+    }
     void resultToldAfterEachOperation_data();
     void resultToldAfterEachOperation();
     void announcementNeverOnScreen();

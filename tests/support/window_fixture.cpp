@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QTest>
 
+#include "wait_limit.h"
+
 namespace orvanne::window::testing {
 namespace {
 
@@ -15,7 +17,7 @@ QWidget* focusedOrNull() { return QApplication::focusWidget(); }
 bool showActive(QWidget& window) {
     window.show();
     window.activateWindow();
-    return QTest::qWaitForWindowActive(&window);
+    return QTest::qWaitForWindowActive(&window, orvanne::testing::waitLimitMs());
 }
 
 QList<QLabel*> resultLabels(const QWidget& window) {
