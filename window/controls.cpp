@@ -9,6 +9,7 @@
 
 #include "window/caption_text.h"
 #include "window/layout.h"
+#include "window/opaque_backdrop.h"
 #include "window/pasted_line_break.h"
 #include "window/result_caption.h"
 #include "window/value_label.h"
@@ -46,6 +47,7 @@ QWidget* create(QLabel*& kept, const ControlRow& row, QWidget& container) {
 QWidget* create(QLineEdit*& kept, const ControlRow&, QWidget& container) {
     kept = new QLineEdit(&container);
     kept->setValidator(new PastedLineBreak(kept));
+    new OpaqueBackdrop(*kept);
     return kept;
 }
 

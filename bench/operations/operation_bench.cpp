@@ -10,10 +10,15 @@
 //            Times Enter to the end of the repaint of the total due, KEYS times (200 unless
 //            given) for each window, the windows taking turns; prints the medians, the quartiles
 //            and the ratios of each turn.
+//        operation_bench screenshots DIR
+//            Saves the billing window as the X server shows it after each step of an order,
+//            to compare the pixels of two builds; ORVANNE_BENCH_FONT ("Family,points") sets the
+//            application's font.
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <algorithm>
 #include <chrono>
@@ -231,6 +236,46 @@ int latency(int keys) {
     return 0;
 }
 
+QFont benchFont() {
+    const QStringList named = QString::fromUtf8(qgetenv("ORVANNE_BENCH_FONT")).split(u',');
+    if (named.size() != 2) return QApplication::font();
+    return QFont(named[0], named[1].toInt());
+}
+
+struct Step {
+    const char* name;
+    Qt::Key key;
+};
+
+// Typed as a clerk types an order: each digit, Enter to price it, Esc to clear, and another.
+constexpr Step kSteps[] = {
+    {"typed-1", Qt::Key_1},      {"typed-12", Qt::Key_2},          {"priced", Qt::Key_Return},
+    {"cleared", Qt::Key_Escape}, {"typed-3", Qt::Key_3},           {"erased", Qt::Key_Backspace},
+    {"typed-4", Qt::Key_4},      {"priced-again", Qt::Key_Return},
+};
+
+int screenshots(const QString& directory) {
+    QApplication::setFont(benchFont());
+    // A steady caret, so that two runs show the same pixels.
+    QApplication::setCursorFlashTime(0);
+    const Subject orvanne = makeOrvanne();
+    showAt(orvanne, QPoint(0, 0));
+    orvanne.window->activateWindow();
+    if (!QTest::qWaitForWindowActive(orvanne.window.get(), 60000)) return 1;
+    settle();
+    const auto save = [&](const char* name) {
+        const QPixmap shown = orvanne.window->screen()->grabWindow(orvanne.window->winId());
+        return shown.save(directory + u'/' + QString::fromLatin1(name) + QStringLiteral(".png"));
+    };
+    if (!save("shown")) return 1;
+    for (const Step& step : kSteps) {
+        QTest::keyClick(QApplication::focusWidget(), step.key);
+        settle();
+        if (!save(step.name)) return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -240,9 +285,12 @@ int main(int argc, char** argv) {
         return instructions(args[1], args[2], std::atoi(args[3].data()));
     if (!args.empty() && args[0] == "latency")
         return latency(args.size() > 1 ? std::max(200, std::atoi(args[1].data())) : 200);
+    if (args.size() == 2 && args[0] == "screenshots")
+        return screenshots(QString::fromUtf8(args[1].data()));
     std::fprintf(stderr,
                  "usage: operation_bench instructions orvanne|stock|one-label "
                  "digit|calculate|clear|enter COUNT\n"
-                 "       operation_bench latency [KEYS]\n");
+                 "       operation_bench latency [KEYS]\n"
+                 "       operation_bench screenshots DIR\n");
     return 2;
 }

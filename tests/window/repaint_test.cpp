@@ -1,0 +1,186 @@
+// SPDX-License-Identifier: MIT
+// A changed control repaints itself alone: typing a digit, pricing an item and clearing the
+// entry leave the frames, the captions and the options unpainted, and what the window shows
+// after those partial repaints is what it shows painted afresh in the same state.
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTest>
+#include <algorithm>
+#include <map>
+
+#include "window/frm_billing.h"
+#include "window_fixture.h"
+
+using orvanne::window::FrmBilling;
+using namespace orvanne::window::testing;
+
+namespace {
+
+// The longest any one condition may take, from the suite's one setting.
+int waitMilliseconds() {
+    bool set = false;
+    const int seconds = qEnvironmentVariableIntValue("ORVANNE_WAIT_SECONDS", &set);
+    return (set && seconds > 0 ? seconds : 60) * 1000;
+}
+
+// Counts the paints of every control of a window.
+class PaintCounter final : public QObject {
+public:
+    explicit PaintCounter(const QWidget& window) {
+        for (QWidget* widget : window.findChildren<QWidget*>()) widget->installEventFilter(this);
+    }
+
+    int paints(const QWidget& widget) const {
+        const auto found = paints_.find(&widget);
+        return found == paints_.end() ? 0 : found->second;
+    }
+
+    // The names of the painted controls among `widgets`.
+    template <typename Widget>
+    QStringList paintedAmong(const QList<Widget*>& widgets) const {
+        QStringList painted;
+        for (const Widget* widget : widgets) {
+            if (paints(*widget) > 0) painted.append(widget->objectName());
+        }
+        return painted;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints_[watched];
+        return false;
+    }
+
+private:
+    std::map<const QObject*, int> paints_;
+};
+
+// The controls that repaint by themselves once the window has been painted as a whole.
+QList<QWidget*> repaintingControls(const QWidget& window) {
+    QList<QWidget*> controls{control<QLineEdit>(window, "txtQuantity")};
+    for (QLabel* label : resultLabels(window)) controls.append(label);
+    return controls;
+}
+
+// The window shown and painted, and every control that repaints by itself ready to do so.
+bool shownAndSettled(FrmBilling& window) {
+    if (!showActive(window)) return false;
+    const QList<QWidget*> controls = repaintingControls(window);
+    return QTest::qWaitFor(
+        [&] {
+            return std::ranges::all_of(controls, [](const QWidget* widget) {
+                return widget->testAttribute(Qt::WA_OpaquePaintEvent);
+            });
+        },
+        waitMilliseconds());
+}
+
+QImage shownOnScreen(const QWidget& window) {
+    return window.screen()->grabWindow(window.winId()).toImage();
+}
+
+// The fixed controls: frames, captions and options; the result labels are left out.
+QList<QWidget*> fixedControls(const QWidget& window) {
+    QList<QWidget*> fixed;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        const bool result = resultLabels(window).contains(widget);
+        if (qobject_cast<QGroupBox*>(widget) != nullptr ||
+            qobject_cast<QRadioButton*>(widget) != nullptr ||
+            (qobject_cast<QLabel*>(widget) != nullptr && !result)) {
+            fixed.append(widget);
+        }
+    }
+    return fixed;
+}
+
+}  // namespace
+
+class RepaintTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A steady caret: a blink between the two pictures would tell them apart.
+    void initTestCase() { QApplication::setCursorFlashTime(0); }
+    void cleanup() { QVERIFY(nothingLeftOpen()); }
+    void changedControlsRepaintAlone_data();
+    void changedControlsRepaintAlone();
+    void partialRepaintsShowWhatAFreshPaintShows_data();
+    void partialRepaintsShowWhatAFreshPaintShows();
+};
+
+namespace {
+
+// Typed in one burst; the last control named is the last the keys change.
+void addOrderRows() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("lastChanged");
+    QTest::newRow("digit") << "7" << QList<int>{} << "txtQuantity";
+    QTest::newRow("price") << "3" << QList<int>{Qt::Key_Return} << "lblTotal";
+    QTest::newRow("clear") << "3" << QList<int>{Qt::Key_Return, Qt::Key_Escape} << "lblItemAmount";
+    QTest::newRow("erase and price again")
+        << "42" << QList<int>{Qt::Key_Return, Qt::Key_Backspace, Qt::Key_Return} << "lblTotal";
+}
+
+void typeOrder(const QString& typed, const QList<int>& keys) {
+    type(typed);
+    for (const int key : keys) press(key);
+}
+
+}  // namespace
+
+void RepaintTest::changedControlsRepaintAlone_data() { addOrderRows(); }
+
+void RepaintTest::changedControlsRepaintAlone() {
+    QFETCH(QString, typed);
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, lastChanged);
+    FrmBilling billingWindow(unitedStates());
+    QVERIFY(shownAndSettled(billingWindow));
+    const PaintCounter counter(billingWindow);
+
+    typeOrder(typed, keys);
+    const QWidget* last = control(billingWindow, qPrintable(lastChanged));
+    QTRY_VERIFY_WITH_TIMEOUT(counter.paints(*last) > 0, waitMilliseconds());
+    QCoreApplication::processEvents();
+    QCOMPARE(counter.paintedAmong(fixedControls(billingWindow)), QStringList{});
+}
+
+// The same window, once its controls have been told that the palette changed, is painted as a
+// whole, each control over what lies behind it as the style paints it.
+void RepaintTest::partialRepaintsShowWhatAFreshPaintShows_data() { addOrderRows(); }
+
+void RepaintTest::partialRepaintsShowWhatAFreshPaintShows() {
+    QFETCH(QString, typed);
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, lastChanged);
+    FrmBilling billingWindow(unitedStates());
+    QVERIFY(shownAndSettled(billingWindow));
+    const PaintCounter counter(billingWindow);
+    typeOrder(typed, keys);
+    const QWidget* last = control(billingWindow, qPrintable(lastChanged));
+    QTRY_VERIFY_WITH_TIMEOUT(counter.paints(*last) > 0, waitMilliseconds());
+    QCoreApplication::processEvents();
+    const QImage repaintedInParts = shownOnScreen(billingWindow);
+
+    // As a change of the desktop's colours tells every control.
+    for (QWidget* widget : repaintingControls(billingWindow)) {
+        QEvent changed(QEvent::PaletteChange);
+        QCoreApplication::sendEvent(widget, &changed);
+    }
+    const QWidget& frame = *control(billingWindow, "Frame2");
+    const int framePaints = counter.paints(frame);
+    billingWindow.update();
+    QTRY_VERIFY_WITH_TIMEOUT(counter.paints(frame) > framePaints, waitMilliseconds());
+    QCoreApplication::processEvents();
+    const QImage paintedAfresh = shownOnScreen(billingWindow);
+    QVERIFY(!paintedAfresh.isNull());
+    QCOMPARE(repaintedInParts, paintedAfresh);
+}
+
+QTEST_MAIN(RepaintTest)
+#include "repaint_test.moc"
