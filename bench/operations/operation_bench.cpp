@@ -10,6 +10,8 @@
 //            Times Enter to the end of the repaint of the total due, KEYS times (200 unless
 //            given) for each window, the windows taking turns; prints the medians, the quartiles
 //            and the ratios of each turn.
+//        operation_bench scale
+//            Prints the layout scale the billing window takes here, for the start-up peers.
 //        operation_bench screenshots DIR
 //            Saves the billing window as the X server shows it after each step of an order,
 //            to compare the pixels of two builds; ORVANNE_BENCH_FONT ("Family,points") sets the
@@ -285,12 +287,17 @@ int main(int argc, char** argv) {
         return instructions(args[1], args[2], std::atoi(args[3].data()));
     if (!args.empty() && args[0] == "latency")
         return latency(args.size() > 1 ? std::max(200, std::atoi(args[1].data())) : 200);
+    if (args.size() == 1 && args[0] == "scale") {
+        std::printf("%.2f\n", layoutScaleOf(FrmBilling(orvanne::core::Region{})));
+        return 0;
+    }
     if (args.size() == 2 && args[0] == "screenshots")
         return screenshots(QString::fromUtf8(args[1].data()));
     std::fprintf(stderr,
                  "usage: operation_bench instructions orvanne|stock|one-label "
                  "digit|calculate|clear|enter COUNT\n"
                  "       operation_bench latency [KEYS]\n"
+                 "       operation_bench scale\n"
                  "       operation_bench screenshots DIR\n");
     return 2;
 }
