@@ -54,6 +54,7 @@ QWidget* create(QLineEdit*& kept, const ControlRow&, QWidget& container) {
 QWidget* create(QRadioButton*& kept, const ControlRow& row, QWidget& container) {
     kept = new QRadioButton(fromUtf8(row.caption), &container);
     kept->setChecked(row.settings.selectedAtStart);
+    new OpaqueBackdrop(*kept);
     return kept;
 }
 

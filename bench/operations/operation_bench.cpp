@@ -247,13 +247,17 @@ QFont benchFont() {
 struct Step {
     const char* name;
     Qt::Key key;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
 };
 
-// Typed as a clerk types an order: each digit, Enter to price it, Esc to clear, and another.
+// Typed as a clerk types an order: each digit, Enter to price it, Esc to clear, another drink
+// chosen by its access key, and another item.
 constexpr Step kSteps[] = {
-    {"typed-1", Qt::Key_1},      {"typed-12", Qt::Key_2},          {"priced", Qt::Key_Return},
-    {"cleared", Qt::Key_Escape}, {"typed-3", Qt::Key_3},           {"erased", Qt::Key_Backspace},
-    {"typed-4", Qt::Key_4},      {"priced-again", Qt::Key_Return},
+    {"typed-1", Qt::Key_1},           {"typed-12", Qt::Key_2},
+    {"priced", Qt::Key_Return},       {"cleared", Qt::Key_Escape},
+    {"typed-3", Qt::Key_3},           {"erased", Qt::Key_Backspace},
+    {"typed-4", Qt::Key_4},           {"espresso-chosen", Qt::Key_O, Qt::AltModifier},
+    {"priced-again", Qt::Key_Return}, {"cleared-again", Qt::Key_Escape},
 };
 
 int screenshots(const QString& directory) {
@@ -271,7 +275,7 @@ int screenshots(const QString& directory) {
     };
     if (!save("shown")) return 1;
     for (const Step& step : kSteps) {
-        QTest::keyClick(QApplication::focusWidget(), step.key);
+        QTest::keyClick(QApplication::focusWidget(), step.key, step.modifiers);
         settle();
         if (!save(step.name)) return 1;
     }

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
-// A changed control repaints itself alone: typing a digit, pricing an item and clearing the
-// entry leave the frames, the captions and the options unpainted, and what the window shows
+// A changed control repaints itself alone: typing a digit, choosing a drink, pricing an item and
+// clearing the entry leave the frames and the captions unpainted, and what the window shows
 // after those partial repaints is what it shows painted afresh in the same state.
 #include <QGroupBox>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -63,6 +64,7 @@ private:
 QList<QWidget*> repaintingControls(const QWidget& window) {
     QList<QWidget*> controls{control<QLineEdit>(window, "txtQuantity")};
     for (QLabel* label : resultLabels(window)) controls.append(label);
+    for (QRadioButton* option : window.findChildren<QRadioButton*>()) controls.append(option);
     return controls;
 }
 
@@ -83,13 +85,12 @@ QImage shownOnScreen(const QWidget& window) {
     return window.screen()->grabWindow(window.winId()).toImage();
 }
 
-// The fixed controls: frames, captions and options; the result labels are left out.
+// The fixed controls: frames and captions; the result labels are left out.
 QList<QWidget*> fixedControls(const QWidget& window) {
     QList<QWidget*> fixed;
     for (QWidget* widget : window.findChildren<QWidget*>()) {
         const bool result = resultLabels(window).contains(widget);
         if (qobject_cast<QGroupBox*>(widget) != nullptr ||
-            qobject_cast<QRadioButton*>(widget) != nullptr ||
             (qobject_cast<QLabel*>(widget) != nullptr && !result)) {
             fixed.append(widget);
         }
@@ -117,18 +118,23 @@ namespace {
 // Typed in one burst; the last control named is the last the keys change.
 void addOrderRows() {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QList<QKeySequence>>("keys");
     QTest::addColumn<QString>("lastChanged");
-    QTest::newRow("digit") << "7" << QList<int>{} << "txtQuantity";
-    QTest::newRow("price") << "3" << QList<int>{Qt::Key_Return} << "lblTotal";
-    QTest::newRow("clear") << "3" << QList<int>{Qt::Key_Return, Qt::Key_Escape} << "lblItemAmount";
+    const QKeySequence enter(Qt::Key_Return);
+    const QKeySequence esc(Qt::Key_Escape);
+    const QKeySequence espresso(Qt::ALT | Qt::Key_O);
+    QTest::newRow("digit") << "7" << QList<QKeySequence>{} << "txtQuantity";
+    QTest::newRow("price") << "3" << QList<QKeySequence>{enter} << "lblTotal";
+    QTest::newRow("clear") << "3" << QList<QKeySequence>{enter, esc} << "lblItemAmount";
     QTest::newRow("erase and price again")
-        << "42" << QList<int>{Qt::Key_Return, Qt::Key_Backspace, Qt::Key_Return} << "lblTotal";
+        << "42" << QList<QKeySequence>{enter, QKeySequence(Qt::Key_Backspace), enter} << "lblTotal";
+    QTest::newRow("choose, price and clear")
+        << "2" << QList<QKeySequence>{espresso, enter, esc} << "optEspresso";
 }
 
-void typeOrder(const QString& typed, const QList<int>& keys) {
+void typeOrder(const QString& typed, const QList<QKeySequence>& keys) {
     type(typed);
-    for (const int key : keys) press(key);
+    for (const QKeySequence& key : keys) press(key[0].key(), key[0].keyboardModifiers());
 }
 
 }  // namespace
@@ -137,7 +143,7 @@ void RepaintTest::changedControlsRepaintAlone_data() { addOrderRows(); }
 
 void RepaintTest::changedControlsRepaintAlone() {
     QFETCH(QString, typed);
-    QFETCH(QList<int>, keys);
+    QFETCH(QList<QKeySequence>, keys);
     QFETCH(QString, lastChanged);
     FrmBilling billingWindow(unitedStates());
     QVERIFY(shownAndSettled(billingWindow));
@@ -156,7 +162,7 @@ void RepaintTest::partialRepaintsShowWhatAFreshPaintShows_data() { addOrderRows(
 
 void RepaintTest::partialRepaintsShowWhatAFreshPaintShows() {
     QFETCH(QString, typed);
-    QFETCH(QList<int>, keys);
+    QFETCH(QList<QKeySequence>, keys);
     QFETCH(QString, lastChanged);
     FrmBilling billingWindow(unitedStates());
     QVERIFY(shownAndSettled(billingWindow));
