@@ -28,7 +28,9 @@ for theme in "${themes[@]}"; do
                 QT_SCALE_FACTOR="$scale" ORVANNE_BENCH_FONT="$font" \
                 "$bench" screenshots "$out/$name"
             [[ -z $baseline ]] && continue
+            compared=0
             for picture in "$baseline/$name"/*.png; do
+                compared=$((compared + 1))
                 step=$(basename "$picture")
                 pixels=$(compare -metric AE "$picture" "$out/$name/$step" null: 2>&1 || true)
                 if [[ $pixels != 0 ]]; then
@@ -36,7 +38,7 @@ for theme in "${themes[@]}"; do
                     differing=1
                 fi
             done
-            echo "$name: compared $(ls "$baseline/$name" | wc -l) pictures"
+            echo "$name: compared $compared pictures"
         done
     done
 done
