@@ -104,14 +104,19 @@ class RepaintTest final : public QObject {
     Q_OBJECT
 
 private slots:
-    // A steady caret: a blink between the two pictures would tell them apart.
-    void initTestCase() { QApplication::setCursorFlashTime(0); }
+    void initTestCase();
     void cleanup() { QVERIFY(nothingLeftOpen()); }
     void changedControlsRepaintAlone_data();
     void changedControlsRepaintAlone();
     void partialRepaintsShowWhatAFreshPaintShows_data();
     void partialRepaintsShowWhatAFreshPaintShows();
 };
+
+// A steady caret: a blink between the two pictures would tell them apart.
+void RepaintTest::initTestCase() {
+    QVERIFY(expectedLibraryLoaded());
+    QApplication::setCursorFlashTime(0);
+}
 
 namespace {
 
