@@ -21,6 +21,8 @@ bool changesWhatIsBehind(QEvent::Type type) {
         case QEvent::FontChange:
         case QEvent::EnabledChange:
         case QEvent::ActivationChange:
+        case QEvent::LayoutDirectionChange:
+        case QEvent::ThemeChange:
         case QEvent::ScreenChangeInternal:
             return true;
         default:

@@ -15,10 +15,11 @@ namespace orvanne::window {
 // painting and shaping their text again each time it changes. Once it has been painted over
 // them as usual, a copy of what they painted beneath it is taken and the control is marked
 // opaque; from then on each of its paints starts with that copy, so every pixel comes out as
-// before. A change of size, place, style, palette, font, state or screen drops the copy and the
-// next paint is an ordinary one again. What lies behind the control must change only through
-// those: its frame and the captions behind it are fixed. A control can hand over the parts of
-// its own painting that never change (a label's border), to be painted once into the copy.
+// before. A change of size, place, style, palette, font, state, direction, theme or screen
+// drops the copy, and the next paint is an ordinary one again. What lies behind the control
+// must change only through those: its frame and the captions behind it are fixed. A control
+// can hand over the parts of its own painting that never change (a label's border), to be
+// painted once into the copy.
 class OpaqueBackdrop final : public QObject {
 public:
     using Painting = std::function<void(QPainter&)>;
