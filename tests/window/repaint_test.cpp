@@ -2,11 +2,13 @@
 // A changed control repaints itself alone: typing a digit, choosing a drink, pricing an item and
 // clearing the entry leave the frames and the captions unpainted, and what the window shows
 // after those partial repaints is what it shows painted afresh in the same state.
+#include <QColor>
 #include <QGroupBox>
 #include <QImage>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
@@ -98,6 +100,48 @@ QList<QWidget*> fixedControls(const QWidget& window) {
     return fixed;
 }
 
+// The window painted as a whole, each control over what lies behind it as the style paints
+// it: its controls told that the palette changed, as a change of the desktop's colours tells
+// them, and the window updated.
+QImage paintedAsAWhole(QWidget& window, const PaintCounter& counter) {
+    for (QWidget* widget : repaintingControls(window)) {
+        QEvent changed(QEvent::PaletteChange);
+        QCoreApplication::sendEvent(widget, &changed);
+    }
+    const QWidget& frame = *control(window, "Frame2");
+    const int framePaints = counter.paints(frame);
+    window.update();
+    if (!QTest::qWaitFor([&] { return counter.paints(frame) > framePaints; }, waitMilliseconds()))
+        return {};
+    QCoreApplication::processEvents();
+    return shownOnScreen(window);
+}
+
+enum class PaletteChange { BeforeShown, WhileShown };
+
+// A window whose palette changes before it is shown or once it is, then an item priced.
+QImage pricedWithChangedPalette(PaletteChange when) {
+    FrmBilling billingWindow(unitedStates());
+    QPalette changed = billingWindow.palette();
+    changed.setColor(QPalette::Window, QColor(0xd0, 0xe0, 0xf0));
+    if (when == PaletteChange::BeforeShown) billingWindow.setPalette(changed);
+    if (!shownAndSettled(billingWindow)) return {};
+    const PaintCounter counter(billingWindow);
+    if (when == PaletteChange::WhileShown) {
+        billingWindow.setPalette(changed);
+        const QWidget& frame = *control(billingWindow, "Frame2");
+        if (!QTest::qWaitFor([&] { return counter.paints(frame) > 0; }, waitMilliseconds()))
+            return {};
+        QCoreApplication::processEvents();
+    }
+    type(QStringLiteral("5"));
+    press(Qt::Key_Return);
+    const QWidget& total = *control(billingWindow, "lblTotal");
+    if (!QTest::qWaitFor([&] { return counter.paints(total) > 0; }, waitMilliseconds())) return {};
+    QCoreApplication::processEvents();
+    return shownOnScreen(billingWindow);
+}
+
 }  // namespace
 
 class RepaintTest final : public QObject {
@@ -110,6 +154,7 @@ private slots:
     void changedControlsRepaintAlone();
     void partialRepaintsShowWhatAFreshPaintShows_data();
     void partialRepaintsShowWhatAFreshPaintShows();
+    void repaintsAfterAPaletteChangeShowTheNewColours();
 };
 
 // A steady caret: a blink between the two pictures would tell them apart.
@@ -161,8 +206,6 @@ void RepaintTest::changedControlsRepaintAlone() {
     QCOMPARE(counter.paintedAmong(fixedControls(billingWindow)), QStringList{});
 }
 
-// The same window, once its controls have been told that the palette changed, is painted as a
-// whole, each control over what lies behind it as the style paints it.
 void RepaintTest::partialRepaintsShowWhatAFreshPaintShows_data() { addOrderRows(); }
 
 void RepaintTest::partialRepaintsShowWhatAFreshPaintShows() {
@@ -178,19 +221,19 @@ void RepaintTest::partialRepaintsShowWhatAFreshPaintShows() {
     QCoreApplication::processEvents();
     const QImage repaintedInParts = shownOnScreen(billingWindow);
 
-    // As a change of the desktop's colours tells every control.
-    for (QWidget* widget : repaintingControls(billingWindow)) {
-        QEvent changed(QEvent::PaletteChange);
-        QCoreApplication::sendEvent(widget, &changed);
-    }
-    const QWidget& frame = *control(billingWindow, "Frame2");
-    const int framePaints = counter.paints(frame);
-    billingWindow.update();
-    QTRY_VERIFY_WITH_TIMEOUT(counter.paints(frame) > framePaints, waitMilliseconds());
-    QCoreApplication::processEvents();
-    const QImage paintedAfresh = shownOnScreen(billingWindow);
+    const QImage paintedAfresh = paintedAsAWhole(billingWindow, counter);
     QVERIFY(!paintedAfresh.isNull());
     QCOMPARE(repaintedInParts, paintedAfresh);
+}
+
+// The desktop's colours change once the window is shown: the copies taken before must not
+// show, and the window, once an item is priced, looks as one that had those colours from the
+// start.
+void RepaintTest::repaintsAfterAPaletteChangeShowTheNewColours() {
+    const QImage changedWhileShown = pricedWithChangedPalette(PaletteChange::WhileShown);
+    const QImage changedBeforeShown = pricedWithChangedPalette(PaletteChange::BeforeShown);
+    QVERIFY(!changedBeforeShown.isNull());
+    QCOMPARE(changedWhileShown, changedBeforeShown);
 }
 
 QTEST_MAIN(RepaintTest)
