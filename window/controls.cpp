@@ -9,6 +9,7 @@
 
 #include "window/caption_text.h"
 #include "window/layout.h"
+#include "window/opaque_backdrop.h"
 #include "window/pasted_line_break.h"
 #include "window/result_caption.h"
 #include "window/value_label.h"
@@ -46,12 +47,14 @@ QWidget* create(QLabel*& kept, const ControlRow& row, QWidget& container) {
 QWidget* create(QLineEdit*& kept, const ControlRow&, QWidget& container) {
     kept = new QLineEdit(&container);
     kept->setValidator(new PastedLineBreak(kept));
+    new OpaqueBackdrop(*kept);
     return kept;
 }
 
 QWidget* create(QRadioButton*& kept, const ControlRow& row, QWidget& container) {
     kept = new QRadioButton(fromUtf8(row.caption), &container);
     kept->setChecked(row.settings.selectedAtStart);
+    new OpaqueBackdrop(*kept);
     return kept;
 }
 

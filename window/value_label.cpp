@@ -7,6 +7,8 @@
 #include <QStyleOption>
 #include <algorithm>
 
+#include "window/opaque_backdrop.h"
+
 namespace orvanne::window {
 namespace {
 
@@ -47,7 +49,9 @@ QRect captionArea(const QLabel& label) {
 
 }  // namespace
 
-ValueLabel::ValueLabel(QWidget* parent) : QLabel(parent) {
+ValueLabel::ValueLabel(QWidget* parent)
+    : QLabel(parent),
+      backdrop_(new OpaqueBackdrop(*this, [this](QPainter& painter) { drawFrame(&painter); })) {
     // Installing the same factory again changes nothing.
     QAccessible::installFactory(accessibleValueLabel);
     setTextFormat(Qt::PlainText);
@@ -60,7 +64,7 @@ ValueLabel::ValueLabel(QWidget* parent) : QLabel(parent) {
 // the left.
 void ValueLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    drawFrame(&painter);
+    if (!backdrop_->holdsFixedParts()) drawFrame(&painter);
     QStyleOption option;
     option.initFrom(this);
     style()->drawItemText(

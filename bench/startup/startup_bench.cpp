@@ -1,21 +1,27 @@
 // SPDX-License-Identifier: MIT
-// Start-up time and memory of the billing window against an empty Qt window of the same size,
-// and against that window with one caption. The programs are started in turn on a private Xvfb
-// server, the order rotating every round; each start is timed from just before exec to the
-// MapNotify of its top-level window, and its resident memory is read at that moment. Prints the
-// medians and the ratios program / peer; the targets are against the empty window.
+// Start-up time and memory of the billing window against its floor: the same controls as stock
+// widgets in the same places, at the layout scale the billing window chose (read from its width
+// at its first start), and a window of the same size with one caption. The programs are started
+// in turn on a private Xvfb server, the order rotating every round; each start is timed from
+// just before exec to the MapNotify of its top-level window, and its resident memory is read at
+// that moment. Prints the medians, their quartiles and the ratios program / peer; the targets
+// are against the stock widgets, which the program must not cost more than.
 //
-// Usage: startup_bench [RUNS]     (starts of each program; 25 unless given, at least 20)
+// Usage: startup_bench [RUNS [PROGRAM]]
+//        RUNS: starts of each program, 25 unless given, at least 20; PROGRAM: another build of
+//        the billing program to start in place of this one's, to compare two builds.
 #include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <string>
 #include <vector>
 
 #include "child_process.h"
+#include "window/layout.h"
 #include "x_display.h"
 
 namespace orvanne::bench {
@@ -24,8 +30,8 @@ namespace {
 constexpr int kDefaultRuns = 25;
 constexpr int kMinimumRuns = 20;
 constexpr std::chrono::seconds kMapTimeout{30};
-constexpr double kTimeTarget = 1.15;
-constexpr double kMemoryTarget = 1.10;
+constexpr double kTimeTarget = 1.00;
+constexpr double kMemoryTarget = 1.01;
 
 struct Subject {
     const char* label;
@@ -35,10 +41,19 @@ struct Subject {
     std::vector<double> residentKiB = {};
 };
 
-double median(std::vector<double> values) {
+double quantile(std::vector<double> values, double q) {
     std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    const auto at = static_cast<std::size_t>(q * static_cast<double>(values.size() - 1) + 0.5);
+    return values[at];
+}
+
+double median(const std::vector<double>& values) { return quantile(values, 0.5); }
+
+// The layout scale of a billing window that wide: its width is the client width in twips at 15
+// to the pixel times the scale, which moves in steps of 1/100, each several pixels wide.
+double layoutScaleOfWidth(int width) {
+    constexpr double kTwipsPerPixel = 15.0;
+    return std::round(width / (window::kClientWidth / kTwipsPerPixel) * 100.0) / 100.0;
 }
 
 // One start: exec, wait for the map, read the memory, stop the program.
@@ -65,10 +80,13 @@ void printRatio(const char* what, double ratio, const double* target) {
 }
 
 void printResults(const std::vector<Subject>& subjects) {
-    std::printf("%-14s %7s %17s %17s\n", "", "starts", "median ms to map", "median VmRSS KiB");
+    std::printf("%-14s %7s %26s %26s\n", "", "starts", "ms to map: median (IQR)",
+                "VmRSS KiB: median (IQR)");
     for (const Subject& s : subjects) {
-        std::printf("%-14s %7zu %17.1f %17.0f\n", s.label, s.milliseconds.size(),
-                    median(s.milliseconds), median(s.residentKiB));
+        std::printf("%-14s %7zu %9.1f (%6.1f-%6.1f) %10.0f (%6.0f-%6.0f)\n", s.label,
+                    s.milliseconds.size(), median(s.milliseconds), quantile(s.milliseconds, 0.25),
+                    quantile(s.milliseconds, 0.75), median(s.residentKiB),
+                    quantile(s.residentKiB, 0.25), quantile(s.residentKiB, 0.75));
     }
     const Subject& program = subjects.front();
     for (std::size_t i = 1; i < subjects.size(); ++i) {
@@ -82,19 +100,24 @@ void printResults(const std::vector<Subject>& subjects) {
     }
 }
 
-int run(int runs) {
+int run(int runs, const char* program) {
     const PrivateXServer server;
     setenv("DISPLAY", server.displayName().c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     MapWatcher watcher(server.displayName());
 
     std::vector<Subject> subjects{
-        {"orvanne", ORVANNE_PROGRAM, "Orvanne"},
-        {"empty window", EMPTY_WINDOW_PROGRAM, "Empty"},
+        {"orvanne", program, "Orvanne"},
+        {"stock widgets", STOCK_WINDOW_PROGRAM, "Stock Widgets"},
         {"one caption", CAPTION_WINDOW_PROGRAM, "One Caption"},
     };
-    // One start of each first warms the page cache and the font cache alike; not counted.
-    for (Subject& s : subjects) startOnce(s, watcher);
+    // One start of each first warms the page cache and the font cache alike; not counted. The
+    // billing window's tells the stock widgets their scale.
+    startOnce(subjects.front(), watcher);
+    const std::string scale = std::to_string(layoutScaleOfWidth(watcher.mappedWidth()));
+    setenv("ORVANNE_BENCH_LAYOUT_SCALE", scale.c_str(), 1);
+    std::printf("layout scale %s\n", scale.c_str());
+    for (std::size_t i = 1; i < subjects.size(); ++i) startOnce(subjects[i], watcher);
     for (Subject& s : subjects) {
         s.milliseconds.clear();
         s.residentKiB.clear();
@@ -117,7 +140,7 @@ int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(orvanne::bench::kMinimumRuns, std::atoi(argv[1]))
                               : orvanne::bench::kDefaultRuns;
     try {
-        return orvanne::bench::run(runs);
+        return orvanne::bench::run(runs, argc > 2 ? argv[2] : ORVANNE_PROGRAM);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "startup_bench: %s\n", error.what());
         return 1;

@@ -72,7 +72,12 @@ bool MapWatcher::waitForMap(std::string_view title, std::chrono::milliseconds ti
         while (XPending(display_) > 0) {
             XEvent event;
             XNextEvent(display_, &event);
-            if (event.type == MapNotify && isTitled(event.xmap.window, title)) return true;
+            if (event.type == MapNotify && isTitled(event.xmap.window, title)) {
+                XWindowAttributes attributes{};
+                XGetWindowAttributes(display_, event.xmap.window, &attributes);
+                mappedWidth_ = attributes.width;
+                return true;
+            }
         }
         if (!keepWaiting()) return false;
         pollfd connection{ConnectionNumber(display_), POLLIN, 0};

@@ -41,10 +41,14 @@ public:
     bool waitForMap(std::string_view title, std::chrono::milliseconds timeout,
                     const std::function<bool()>& keepWaiting);
 
+    // The width of the window the last wait saw mapped.
+    int mappedWidth() const { return mappedWidth_; }
+
 private:
     bool isTitled(unsigned long window, std::string_view title);
 
     _XDisplay* display_ = nullptr;
+    int mappedWidth_ = 0;
 };
 
 }  // namespace orvanne::bench

@@ -134,15 +134,18 @@ void CaptionFitTest::initTestCase() {
     QCOMPARE(QFontInfo(QApplication::font()).family(), font.family());
 }
 
-// The least scale from 1 in steps of 1/100 that fits, the window's size is what it gives, and
+// The least scale from 1 in steps of 1/100 that fits (no step below it fits, whether or not the
+// fit can turn back to false on the way up), the window's size is what it gives, and
 // every larger step fits too, so the choice does not flicker between neighbouring scales. The
 // window as laid out is saved for people to look at.
 void CaptionFitTest::scaleIsTheLeastThatFitsAndStaysFitting() {
     FrmBilling billingWindow(unitedStates());
     const double scale = layoutScale(billingWindow);
     const int least = static_cast<int>(std::lround(scale * 100));
-    if (least > 100)
-        QVERIFY(!captionsWholeAt(billingWindow, billingWindow.controls(), (least - 1) / 100.0));
+    for (int step = 100; step < least; ++step) {
+        QVERIFY2(!captionsWholeAt(billingWindow, billingWindow.controls(), step / 100.0),
+                 qPrintable(QString::number(step)));
+    }
     for (int step = least; step <= least + 50; ++step) {
         QVERIFY2(captionsWholeAt(billingWindow, billingWindow.controls(), step / 100.0),
                  qPrintable(QString::number(step)));

@@ -1,0 +1,307 @@
+// SPDX-License-Identifier: MIT
+// What one operation costs the billing window, beside the same controls as stock widgets and a
+// window of one label, all in one process on a real X server (run it under Xvfb).
+//
+// Usage: operation_bench instructions SUBJECT OPERATION COUNT
+//            SUBJECT is orvanne, stock or one-label; OPERATION digit, calculate, clear or
+//            enter. Does the operation COUNT times, each within a call of measured_operation,
+//            which callgrind's --toggle-collect counts alone (see instructions.sh).
+//        operation_bench latency [KEYS]
+//            Times Enter to the end of the repaint of the total due, KEYS times (200 unless
+//            given) for each window, the windows taking turns; prints the medians, the quartiles
+//            and the ratios of each turn.
+//        operation_bench scale
+//            Prints the layout scale the billing window takes here, for the start-up peers.
+//        operation_bench screenshots DIR
+//            Saves the billing window as the X server shows it after each step of an order,
+//            to compare the pixels of two builds; ORVANNE_BENCH_FONT ("Family,points") sets the
+//            application's font.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/region.h"
+#include "one_label_window.h"
+#include "stock_window.h"
+#include "window/controls.h"
+#include "window/frm_billing.h"
+#include "window/wrapping_button.h"
+
+namespace {
+
+using orvanne::bench::OneLabelWindow;
+using orvanne::bench::StockWindow;
+using orvanne::window::FrmBilling;
+
+// Everything an operation leaves to the event loop, the repaint and its flush included.
+void settle() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+// What each window offers the operations: the controls they work on.
+struct Subject {
+    std::unique_ptr<QWidget> window;
+    QLineEdit* quantity = nullptr;
+    QPushButton* calculate = nullptr;
+    QPushButton* clear = nullptr;
+    QLabel* total = nullptr;
+};
+
+double layoutScaleOf(const FrmBilling& window) {
+    return window.twipScale().pixelsPerTwipX() * 1440.0 / window.logicalDpiX();
+}
+
+Subject makeOrvanne() {
+    auto window = std::make_unique<FrmBilling>(orvanne::core::Region{});
+    const orvanne::window::Controls& controls = window->controls();
+    Subject subject{nullptr, controls.txtQuantity, controls.cmdCalculate, controls.cmdClear,
+                    controls.lblTotal};
+    subject.window = std::move(window);
+    return subject;
+}
+
+Subject makeStock(double layoutScale) {
+    auto window = std::make_unique<StockWindow>(layoutScale);
+    Subject subject{nullptr, &window->quantityBox(), &window->calculateButton(),
+                    &window->clearButton(), &window->totalLabel()};
+    subject.window = std::move(window);
+    return subject;
+}
+
+Subject makeOneLabel(QSize totalSize) {
+    auto window = std::make_unique<OneLabelWindow>(totalSize);
+    Subject subject{nullptr, nullptr, nullptr, nullptr, &window->label()};
+    subject.window = std::move(window);
+    return subject;
+}
+
+// The peers take their layout scale and the total's size from a billing window never shown.
+Subject makeSubject(std::string_view name) {
+    if (name == "orvanne") return makeOrvanne();
+    const FrmBilling reference(orvanne::core::Region{});
+    if (name == "stock") return makeStock(layoutScaleOf(reference));
+    return makeOneLabel(reference.controls().lblTotal->size());
+}
+
+void showAt(const Subject& subject, QPoint place) {
+    subject.window->move(place);
+    subject.window->show();
+    if (!QTest::qWaitForWindowExposed(subject.window.get(), 60000)) {
+        std::fprintf(stderr, "operation_bench: a window was never shown\n");
+        std::exit(1);
+    }
+    settle();
+}
+
+QWidget& keyTarget(const Subject& subject) {
+    if (subject.quantity != nullptr) return *subject.quantity;
+    return *subject.window;
+}
+
+}  // namespace
+
+// Callgrind counts the instructions within this call alone.
+extern "C" __attribute__((noinline)) void measured_operation(const std::function<void()>& op) {
+    op();
+    settle();
+}
+
+namespace {
+
+void unmeasured(const std::function<void()>& op) {
+    op();
+    settle();
+}
+
+// Each operation from the state a clerk meets it in: a digit typed into a box of at most three,
+// Calculate with a quantity of 1, Clear with an item shown.
+int instructions(std::string_view subjectName, std::string_view operation, int count) {
+    const Subject subject = makeSubject(subjectName);
+    showAt(subject, QPoint(0, 0));
+    for (int i = 0; i < count; ++i) {
+        if (operation == "digit") {
+            if (i % 3 == 0) unmeasured([&] { subject.quantity->clear(); });
+            measured_operation([&] { QTest::keyClick(subject.quantity, Qt::Key_1); });
+        } else if (operation == "calculate") {
+            unmeasured([&] { subject.quantity->setText(QStringLiteral("1")); });
+            measured_operation([&] { subject.calculate->click(); });
+        } else if (operation == "clear") {
+            unmeasured([&] {
+                subject.quantity->setText(QStringLiteral("1"));
+                subject.calculate->click();
+            });
+            measured_operation([&] { subject.clear->click(); });
+        } else if (operation == "enter") {
+            if (subject.quantity != nullptr)
+                unmeasured([&] { subject.quantity->setText(QStringLiteral("1")); });
+            measured_operation([&] { QTest::keyClick(&keyTarget(subject), Qt::Key_Return); });
+        } else {
+            std::fprintf(stderr, "operation_bench: no operation %s\n", operation.data());
+            return 2;
+        }
+    }
+    return 0;
+}
+
+// Counts the paints of a widget.
+class PaintCount final : public QObject {
+public:
+    explicit PaintCount(QWidget& widget) { widget.installEventFilter(this); }
+    int count() const { return count_; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++count_;
+        return false;
+    }
+
+private:
+    int count_ = 0;
+};
+
+struct Timed {
+    const char* label;
+    const Subject* subject;
+    std::vector<double> microseconds = {};
+};
+
+double quantile(std::vector<double> values, double q) {
+    std::sort(values.begin(), values.end());
+    const auto at = static_cast<std::size_t>(q * static_cast<double>(values.size() - 1) + 0.5);
+    return values[at];
+}
+
+void enterOnce(Timed& timed) {
+    using Clock = std::chrono::steady_clock;
+    const Subject& subject = *timed.subject;
+    if (subject.quantity != nullptr)
+        unmeasured([&] { subject.quantity->setText(QStringLiteral("1")); });
+    PaintCount paints(*subject.total);
+    const Clock::time_point start = Clock::now();
+    QTest::keyClick(&keyTarget(subject), Qt::Key_Return);
+    settle();
+    const std::chrono::duration<double, std::micro> elapsed = Clock::now() - start;
+    if (paints.count() == 0) {
+        std::fprintf(stderr, "operation_bench: %s did not repaint its total\n", timed.label);
+        std::exit(1);
+    }
+    timed.microseconds.push_back(elapsed.count());
+}
+
+void printSpread(const char* what, const std::vector<double>& values) {
+    std::printf("%-28s median %8.3f  quartiles %8.3f %8.3f\n", what, quantile(values, 0.5),
+                quantile(values, 0.25), quantile(values, 0.75));
+}
+
+int latency(int keys) {
+    const Subject orvanne = makeOrvanne();
+    const Subject stock =
+        makeStock(layoutScaleOf(*static_cast<const FrmBilling*>(orvanne.window.get())));
+    const Subject oneLabel = makeOneLabel(orvanne.total->size());
+    showAt(orvanne, QPoint(0, 0));
+    showAt(stock, QPoint(0, orvanne.window->height() + 40));
+    showAt(oneLabel, QPoint(orvanne.window->width() + 40, 0));
+
+    std::vector<Timed> timed{{"orvanne", &orvanne}, {"stock", &stock}, {"one label", &oneLabel}};
+    for (Timed& t : timed) enterOnce(t);  // warms the caches; not counted
+    for (Timed& t : timed) t.microseconds.clear();
+    for (int round = 0; round < keys; ++round) {
+        for (std::size_t k = 0; k < timed.size(); ++k)
+            enterOnce(timed[(static_cast<std::size_t>(round) + k) % timed.size()]);
+    }
+    std::printf("Enter to the total's repaint, %d keys each, microseconds:\n", keys);
+    for (const Timed& t : timed) printSpread(t.label, t.microseconds);
+    for (std::size_t peer = 1; peer < timed.size(); ++peer) {
+        std::vector<double> ratios;
+        for (int i = 0; i < keys; ++i) {
+            const auto at = static_cast<std::size_t>(i);
+            ratios.push_back(timed[0].microseconds[at] / timed[peer].microseconds[at]);
+        }
+        const std::string what = std::string("ratio orvanne / ") + timed[peer].label;
+        printSpread(what.c_str(), ratios);
+    }
+    return 0;
+}
+
+QFont benchFont() {
+    const QStringList named = QString::fromUtf8(qgetenv("ORVANNE_BENCH_FONT")).split(u',');
+    if (named.size() != 2) return QApplication::font();
+    return QFont(named[0], named[1].toInt());
+}
+
+struct Step {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+
+// Typed as a clerk types an order: each digit, Enter to price it, Esc to clear, another drink
+// chosen by its access key, and another item.
+constexpr Step kSteps[] = {
+    {"typed-1", Qt::Key_1},           {"typed-12", Qt::Key_2},
+    {"priced", Qt::Key_Return},       {"cleared", Qt::Key_Escape},
+    {"typed-3", Qt::Key_3},           {"erased", Qt::Key_Backspace},
+    {"typed-4", Qt::Key_4},           {"espresso-chosen", Qt::Key_O, Qt::AltModifier},
+    {"priced-again", Qt::Key_Return}, {"cleared-again", Qt::Key_Escape},
+};
+
+int screenshots(const QString& directory) {
+    QApplication::setFont(benchFont());
+    // A steady caret, so that two runs show the same pixels.
+    QApplication::setCursorFlashTime(0);
+    const Subject orvanne = makeOrvanne();
+    showAt(orvanne, QPoint(0, 0));
+    orvanne.window->activateWindow();
+    if (!QTest::qWaitForWindowActive(orvanne.window.get(), 60000)) return 1;
+    settle();
+    const auto save = [&](const char* name) {
+        const QPixmap shown = orvanne.window->screen()->grabWindow(orvanne.window->winId());
+        return shown.save(directory + u'/' + QString::fromLatin1(name) + QStringLiteral(".png"));
+    };
+    if (!save("shown")) return 1;
+    for (const Step& step : kSteps) {
+        QTest::keyClick(QApplication::focusWidget(), step.key, step.modifiers);
+        settle();
+        if (!save(step.name)) return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    if (args.size() == 4 && args[0] == "instructions")
+        return instructions(args[1], args[2], std::atoi(args[3].data()));
+    if (!args.empty() && args[0] == "latency")
+        return latency(args.size() > 1 ? std::max(200, std::atoi(args[1].data())) : 200);
+    if (args.size() == 1 && args[0] == "scale") {
+        std::printf("%.2f\n", layoutScaleOf(FrmBilling(orvanne::core::Region{})));
+        return 0;
+    }
+    if (args.size() == 2 && args[0] == "screenshots")
+        return screenshots(QString::fromUtf8(args[1].data()));
+    std::fprintf(stderr,
+                 "usage: operation_bench instructions orvanne|stock|one-label "
+                 "digit|calculate|clear|enter COUNT\n"
+                 "       operation_bench latency [KEYS]\n"
+                 "       operation_bench scale\n"
+                 "       operation_bench screenshots DIR\n");
+    return 2;
+}
