@@ -15,20 +15,15 @@
 #include <algorithm>
 #include <map>
 
+#include "wait_limit.h"
 #include "window/frm_billing.h"
 #include "window_fixture.h"
 
+using orvanne::testing::waitLimitMs;
 using orvanne::window::FrmBilling;
 using namespace orvanne::window::testing;
 
 namespace {
-
-// The longest any one condition may take, from the suite's one setting.
-int waitMilliseconds() {
-    bool set = false;
-    const int seconds = qEnvironmentVariableIntValue("ORVANNE_WAIT_SECONDS", &set);
-    return (set && seconds > 0 ? seconds : 60) * 1000;
-}
 
 // Counts the paints of every control of a window.
 class PaintCounter final : public QObject {
@@ -80,7 +75,7 @@ bool shownAndSettled(FrmBilling& window) {
                 return widget->testAttribute(Qt::WA_OpaquePaintEvent);
             });
         },
-        waitMilliseconds());
+        waitLimitMs());
 }
 
 QImage shownOnScreen(const QWidget& window) {
@@ -111,7 +106,7 @@ QImage paintedAsAWhole(QWidget& window, const PaintCounter& counter) {
     const QWidget& frame = *control(window, "Frame2");
     const int framePaints = counter.paints(frame);
     window.update();
-    if (!QTest::qWaitFor([&] { return counter.paints(frame) > framePaints; }, waitMilliseconds()))
+    if (!QTest::qWaitFor([&] { return counter.paints(frame) > framePaints; }, waitLimitMs()))
         return {};
     QCoreApplication::processEvents();
     return shownOnScreen(window);
@@ -130,14 +125,13 @@ QImage pricedWithChangedPalette(PaletteChange when) {
     if (when == PaletteChange::WhileShown) {
         billingWindow.setPalette(changed);
         const QWidget& frame = *control(billingWindow, "Frame2");
-        if (!QTest::qWaitFor([&] { return counter.paints(frame) > 0; }, waitMilliseconds()))
-            return {};
+        if (!QTest::qWaitFor([&] { return counter.paints(frame) > 0; }, waitLimitMs())) return {};
         QCoreApplication::processEvents();
     }
     type(QStringLiteral("5"));
     press(Qt::Key_Return);
     const QWidget& total = *control(billingWindow, "lblTotal");
-    if (!QTest::qWaitFor([&] { return counter.paints(total) > 0; }, waitMilliseconds())) return {};
+    if (!QTest::qWaitFor([&] { return counter.paints(total) > 0; }, waitLimitMs())) return {};
     QCoreApplication::processEvents();
     return shownOnScreen(billingWindow);
 }
@@ -201,7 +195,7 @@ void RepaintTest::changedControlsRepaintAlone() {
 
     typeOrder(typed, keys);
     const QWidget* last = control(billingWindow, qPrintable(lastChanged));
-    QTRY_VERIFY_WITH_TIMEOUT(counter.paints(*last) > 0, waitMilliseconds());
+    QTRY_VERIFY_WITH_TIMEOUT(counter.paints(*last) > 0, waitLimitMs());
     QCoreApplication::processEvents();
     QCOMPARE(counter.paintedAmong(fixedControls(billingWindow)), QStringList{});
 }
@@ -217,7 +211,7 @@ void RepaintTest::partialRepaintsShowWhatAFreshPaintShows() {
     const PaintCounter counter(billingWindow);
     typeOrder(typed, keys);
     const QWidget* last = control(billingWindow, qPrintable(lastChanged));
-    QTRY_VERIFY_WITH_TIMEOUT(counter.paints(*last) > 0, waitMilliseconds());
+    QTRY_VERIFY_WITH_TIMEOUT(counter.paints(*last) > 0, waitLimitMs());
     QCoreApplication::processEvents();
     const QImage repaintedInParts = shownOnScreen(billingWindow);
 
