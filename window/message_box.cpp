@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QWindow>
 
+#include "window/frame_centring.h"
+
 namespace orvanne::window {
 namespace {
 
@@ -44,6 +46,7 @@ QMessageBox& MessageBox::box() {
         box_ = new QMessageBox(QMessageBox::NoIcon, QString(), QString(), QMessageBox::Ok, &owner_);
         box_->setTextFormat(Qt::PlainText);
         box_->setWindowModality(Qt::ApplicationModal);
+        new BoxCentring(*box_, owner_);
     }
     return *box_;
 }
