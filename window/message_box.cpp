@@ -5,6 +5,7 @@
 #include <QWindow>
 
 #include "window/frame_centring.h"
+#include "window/title_room.h"
 
 namespace orvanne::window {
 namespace {
@@ -33,6 +34,7 @@ void MessageBox::show(const QString& prompt, const QString& title, billing::Mess
     QMessageBox& shown = box();
     shown.setIcon(boxIcon(icon));
     shown.setWindowTitle(title);
+    makeRoomForTitle(shown);
     shown.setText(withLineFeeds(prompt));
     shown.exec();
     // Where no window manager hands the keyboard back to the owner, it takes it back itself.

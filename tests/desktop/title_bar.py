@@ -1,0 +1,154 @@
+# SPDX-License-Identifier: MIT
+"""What a window manager shows of an X window, read from the X server: the window's frame from
+its _NET_FRAME_EXTENTS, the pixels of its title bar, and how wide the title is drawn in it.
+
+The title's width is read without knowing the window manager's theme: the title bar is grabbed
+with the title, then with a blank title, and the columns that differ are the title's ink; the
+buttons and the icon are the same in both and drop out. A title drawn whole is as wide as the
+same title in a window wide enough for it; a title cut short, with an ellipsis or without, is
+narrower.
+"""
+
+import os
+import subprocess
+import time
+
+WAIT_SECONDS = float(os.environ.get("ORVANNE_WAIT_SECONDS") or 60)
+
+
+class CheckFailed(Exception):
+    pass
+
+
+def output(*command):
+    return subprocess.run(command, check=True, capture_output=True, text=True).stdout
+
+
+def wait_for(what, probe, seconds=WAIT_SECONDS):
+    """Polls probe() until it gives something true, and returns that."""
+    deadline = time.monotonic() + seconds
+    last = None
+    while True:
+        try:
+            last = probe()
+            if last:
+                return last
+        except (subprocess.CalledProcessError, ValueError) as error:
+            last = error
+        if time.monotonic() >= deadline:
+            raise CheckFailed(f"timed out waiting for {what} (last seen: {last!r})")
+        time.sleep(0.05)
+
+
+class Rect:
+    def __init__(self, x, y, width, height):
+        self.x, self.y, self.width, self.height = x, y, width, height
+
+    def centre(self):
+        return (self.x + self.width / 2, self.y + self.height / 2)
+
+    def __repr__(self):
+        return f"{self.width}x{self.height}+{self.x}+{self.y}"
+
+
+def client_rect(window):
+    info = {}
+    for line in output("xwininfo", "-id", str(window)).splitlines():
+        key, _, value = line.strip().partition(":")
+        info[key] = value.strip()
+    return Rect(int(info["Absolute upper-left X"]), int(info["Absolute upper-left Y"]),
+                int(info["Width"]), int(info["Height"]))
+
+
+def frame_extents(window):
+    """(left, right, top, bottom), or None while the window manager has not said them."""
+    text = output("xprop", "-id", str(window), "_NET_FRAME_EXTENTS")
+    if "=" not in text:
+        return None
+    return tuple(int(part) for part in text.split("=", 1)[1].split(","))
+
+
+def frame_rect(window):
+    left, right, top, bottom = wait_for(f"the frame extents of window {window}",
+                                        lambda: frame_extents(window))
+    client = client_rect(window)
+    return Rect(client.x - left, client.y - top, client.width + left + right,
+                client.height + top + bottom)
+
+
+def screen_rect():
+    width, height = output("xdotool", "getdisplaygeometry").split()
+    return Rect(0, 0, int(width), int(height))
+
+
+def grab(rect):
+    """The pixels of a rectangle of the screen, as rows of (r, g, b)."""
+    data = subprocess.run(["import", "-window", "root", "-crop", f"{rect.width}x{rect.height}"
+                           f"+{rect.x}+{rect.y}", "+repage", "-depth", "8", "ppm:-"],
+                          check=True, capture_output=True).stdout
+    # P6, width, height, maximum value, one blank, then the samples.
+    fields, at = [], 0
+    while len(fields) < 4:
+        while data[at:at + 1].isspace():
+            at += 1
+        start = at
+        while not data[at:at + 1].isspace():
+            at += 1
+        fields.append(data[start:at])
+    samples = data[at + 1:]
+    width, height = int(fields[1]), int(fields[2])
+    return [[tuple(samples[(row * width + column) * 3:(row * width + column) * 3 + 3])
+             for column in range(width)] for row in range(height)]
+
+
+def title_bar_rect(window):
+    """The strip of the frame above the client area."""
+    frame = frame_rect(window)
+    top = client_rect(window).y - frame.y
+    if top <= 0:
+        raise CheckFailed(f"window {window} has no title bar (frame {frame})")
+    return Rect(frame.x, frame.y, frame.width, top)
+
+
+def title(window):
+    text = output("xprop", "-id", str(window), "-notype", "_NET_WM_NAME")
+    return text.split("=", 1)[1].strip()[1:-1] if "=" in text else ""
+
+
+def set_title(window, text):
+    """Sets the title as a client would, in both the old and the UTF-8 property."""
+    output("xprop", "-id", str(window), "-f", "_NET_WM_NAME", "8u", "-set", "_NET_WM_NAME", text)
+    output("xprop", "-id", str(window), "-f", "WM_NAME", "8s", "-set", "WM_NAME", text)
+
+
+def title_ink(window, text, seconds=WAIT_SECONDS):
+    """(first column, width) of the title `text` as drawn in the window's title bar; the title
+    the window had is put back. A title bar with no room for any of it fails after `seconds`."""
+    was = title(window)
+    strip = title_bar_rect(window)
+    set_title(window, text)
+    with_title = wait_for(f"the title bar of window {window} to show {text!r}",
+                          lambda: settled(strip))
+    set_title(window, " ")
+    try:
+        blank = wait_for(f"the title bar of window {window} to lose its title",
+                         lambda: changed_and_settled(strip, with_title), seconds)
+    finally:
+        set_title(window, was)
+    columns = [column for column in range(strip.width)
+               if any(with_title[row][column] != blank[row][column]
+                      for row in range(strip.height))]
+    if not columns:
+        raise CheckFailed(f"no title drawn in the title bar of window {window}")
+    return columns[0], columns[-1] - columns[0] + 1
+
+
+def settled(rect):
+    """The pixels, once two grabs in a row agree (the window manager has drawn)."""
+    first = grab(rect)
+    return first if grab(rect) == first else None
+
+
+def changed_and_settled(rect, before):
+    now = settled(rect)
+    return now if now is not None and now != before else None
