@@ -123,24 +123,43 @@ def set_title(window, text):
 
 def title_ink(window, text, seconds=WAIT_SECONDS):
     """(first column, width) of the title `text` as drawn in the window's title bar; the title
-    the window had is put back. A title bar with no room for any of it fails after `seconds`."""
+    the window had is put back. A title bar with no room for any of it fails after `seconds`.
+    The title bar is grabbed with the title, blank, and with the title again, until both grabs
+    with the title agree: a title bar that changes for another reason meanwhile (the window
+    becoming active, say) is read again."""
     was = title(window)
     strip = title_bar_rect(window)
-    set_title(window, text)
-    with_title = wait_for(f"the title bar of window {window} to show {text!r}",
-                          lambda: settled(strip))
-    set_title(window, " ")
     try:
-        blank = wait_for(f"the title bar of window {window} to lose its title",
-                         lambda: changed_and_settled(strip, with_title), seconds)
+        set_title(window, text)
+        with_title = wait_for(f"the title bar of window {window} to show {text!r}",
+                              lambda: settled(strip))
+        while True:
+            set_title(window, " ")
+            blank = wait_for(f"the title bar of window {window} to lose its title",
+                             lambda: changed_and_settled(strip, with_title), seconds)
+            set_title(window, text)
+            again = wait_for(f"the title bar of window {window} to show {text!r} again",
+                             lambda: changed_and_settled(strip, blank), seconds)
+            if again == with_title:
+                break
+            with_title = again
     finally:
         set_title(window, was)
     columns = [column for column in range(strip.width)
-               if any(with_title[row][column] != blank[row][column]
+               if any(ink(with_title[row][column], blank[row][column])
                       for row in range(strip.height))]
     if not columns:
         raise CheckFailed(f"no title drawn in the title bar of window {window}")
     return columns[0], columns[-1] - columns[0] + 1
+
+
+# How far a pixel's colour must change to be the title's ink. A compositor blends the frame's
+# rounded corners with what lies behind them, and redraws them a shade apart.
+INK_CONTRAST = 32
+
+
+def ink(pixel, background):
+    return max(abs(a - b) for a, b in zip(pixel, background)) >= INK_CONTRAST
 
 
 def settled(rect):
