@@ -2,19 +2,24 @@
 #include "window/display_probes.h"
 
 #include <wayland-client.h>
+#include <xcb/randr.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <string_view>
 
 namespace orvanne::window {
 namespace {
 
 constexpr std::string_view kDecorationManager = "zxdg_decoration_manager_v1";
-constexpr std::string_view kXWaylandExtension = "XWAYLAND";
+// XWayland names its RandR outputs XWAYLAND0, XWAYLAND1 and so on, one a Wayland output.
+constexpr std::string_view kXWaylandOutputPrefix = "XWAYLAND";
 
 struct DisplayDisconnect {
     void operator()(wl_display* display) const { wl_display_disconnect(display); }
@@ -52,15 +57,32 @@ std::optional<bool> waylandCompositorDecorates() {
 
 bool xwaylandRuns() {
     if (std::getenv("DISPLAY") == nullptr) return false;
+    int screenNumber = 0;
     const std::unique_ptr<xcb_connection_t, XcbDisconnect> connection(
-        xcb_connect(nullptr, nullptr));
-    if (xcb_connection_has_error(connection.get()) != 0) return false;
-    const auto cookie = xcb_query_extension(connection.get(),
-                                            static_cast<std::uint16_t>(kXWaylandExtension.size()),
-                                            kXWaylandExtension.data());
-    const std::unique_ptr<xcb_query_extension_reply_t, ReplyFree> reply(
-        xcb_query_extension_reply(connection.get(), cookie, nullptr));
-    return reply && reply->present != 0;
+        xcb_connect(nullptr, &screenNumber));
+    xcb_connection_t* const x = connection.get();
+    if (xcb_connection_has_error(x) != 0) return false;
+    xcb_screen_iterator_t screen = xcb_setup_roots_iterator(xcb_get_setup(x));
+    for (; screen.rem > 0 && screenNumber > 0; --screenNumber) xcb_screen_next(&screen);
+    if (screen.rem == 0) return false;
+    const std::unique_ptr<xcb_randr_get_screen_resources_current_reply_t, ReplyFree> resources(
+        xcb_randr_get_screen_resources_current_reply(
+            x, xcb_randr_get_screen_resources_current(x, screen.data->root), nullptr));
+    if (!resources) return false;
+    const std::span outputs(xcb_randr_get_screen_resources_current_outputs(resources.get()),
+                            static_cast<std::size_t>(
+                                xcb_randr_get_screen_resources_current_outputs_length(
+                                    resources.get())));
+    return std::any_of(outputs.begin(), outputs.end(), [&](xcb_randr_output_t output) {
+        const std::unique_ptr<xcb_randr_get_output_info_reply_t, ReplyFree> info(
+            xcb_randr_get_output_info_reply(
+                x, xcb_randr_get_output_info(x, output, resources->config_timestamp), nullptr));
+        if (!info) return false;
+        const std::string_view name(
+            reinterpret_cast<const char*>(xcb_randr_get_output_info_name(info.get())),
+            static_cast<std::size_t>(xcb_randr_get_output_info_name_length(info.get())));
+        return name.starts_with(kXWaylandOutputPrefix);
+    });
 }
 
 }  // namespace orvanne::window

@@ -9,8 +9,9 @@ namespace orvanne::window {
 // xdg-decoration manager among its globals. Unset when no compositor answers. One round trip.
 std::optional<bool> waylandCompositorDecorates();
 
-// Whether the X server of DISPLAY is an XWayland (it has the XWAYLAND extension): false when
-// DISPLAY is unset or names no server that answers, or another X server. One round trip.
+// Whether the X server of DISPLAY is an XWayland (its RandR outputs carry XWayland's names):
+// false when DISPLAY is unset or names no server that answers, or another X server. A round
+// trip for the screen, and one for each of its outputs.
 bool xwaylandRuns();
 
 }  // namespace orvanne::window

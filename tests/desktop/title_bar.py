@@ -14,14 +14,17 @@ import subprocess
 import time
 
 WAIT_SECONDS = float(os.environ.get("ORVANNE_WAIT_SECONDS") or 60)
+# The X display whose screen shows the windows, where it is not the one that holds them: a
+# nested compositor's XWayland holds them, and the X server it draws in shows them.
+SCREEN_DISPLAY = None
 
 
 class CheckFailed(Exception):
     pass
 
 
-def output(*command):
-    return subprocess.run(command, check=True, capture_output=True, text=True).stdout
+def output(*command, env=None):
+    return subprocess.run(command, check=True, capture_output=True, text=True, env=env).stdout
 
 
 def wait_for(what, probe, seconds=WAIT_SECONDS):
@@ -83,7 +86,8 @@ def screen_rect():
 
 def grab(rect):
     """The pixels of a rectangle of the screen, as rows of (r, g, b)."""
-    data = subprocess.run(["import", "-window", "root", "-crop", f"{rect.width}x{rect.height}"
+    display = ["-display", SCREEN_DISPLAY] if SCREEN_DISPLAY else []
+    data = subprocess.run(["import", *display, "-window", "root", "-crop", f"{rect.width}x{rect.height}"
                            f"+{rect.x}+{rect.y}", "+repage", "-depth", "8", "ppm:-"],
                           check=True, capture_output=True).stdout
     # P6, width, height, maximum value, one blank, then the samples.
