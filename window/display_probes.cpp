@@ -31,7 +31,8 @@ struct XcbDisconnect {
     void operator()(xcb_connection_t* connection) const { xcb_disconnect(connection); }
 };
 struct ReplyFree {
-    void operator()(void* reply) const { std::free(reply); }  // NOLINT: xcb's replies are malloc'ed
+    // xcb allocates its replies with malloc.
+    void operator()(void* reply) const { std::free(reply); }
 };
 
 void noteGlobal(void* data, wl_registry* /*registry*/, std::uint32_t /*name*/,
@@ -69,10 +70,10 @@ bool xwaylandRuns() {
         xcb_randr_get_screen_resources_current_reply(
             x, xcb_randr_get_screen_resources_current(x, screen.data->root), nullptr));
     if (!resources) return false;
-    const std::span outputs(xcb_randr_get_screen_resources_current_outputs(resources.get()),
-                            static_cast<std::size_t>(
-                                xcb_randr_get_screen_resources_current_outputs_length(
-                                    resources.get())));
+    const std::span outputs(
+        xcb_randr_get_screen_resources_current_outputs(resources.get()),
+        static_cast<std::size_t>(
+            xcb_randr_get_screen_resources_current_outputs_length(resources.get())));
     return std::any_of(outputs.begin(), outputs.end(), [&](xcb_randr_output_t output) {
         const std::unique_ptr<xcb_randr_get_output_info_reply_t, ReplyFree> info(
             xcb_randr_get_output_info_reply(

@@ -57,8 +57,8 @@ bool BoxCentring::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &box_ && (event->type() == QEvent::Show || event->type() == QEvent::Resize)) {
         const QWidget& ownerWindow = *owner_.window();
         const QMargins margins = frameMargins(ownerWindow);
-        const QPoint frame = centredFramePosition(box_, box_.size().grownBy(margins),
-                                                  ownerWindow.frameGeometry());
+        const QPoint frame =
+            centredFramePosition(box_, box_.size().grownBy(margins), ownerWindow.frameGeometry());
         // The box is made on the screen before it shows, and QWidget::move() would then take
         // the frame it does not know yet for none: the box is placed by its client area.
         box_.setGeometry(QRect(frame + QPoint(margins.left(), margins.top()), box_.size()));

@@ -51,8 +51,11 @@ QFont titleBarFont() {
 void makeRoomForTitle(QMessageBox& box) {
     auto* layout = qobject_cast<QGridLayout*>(box.layout());
     if (layout == nullptr) return;
-    spacerOf(*layout).changeSize(titleBarRoom(box.windowTitle(), titleBarFont()), 0,
-                                 QSizePolicy::Minimum, QSizePolicy::Fixed);
+    // The spacer lies within the layout's margins.
+    const QMargins margins = layout->contentsMargins();
+    const int width =
+        titleBarRoom(box.windowTitle(), titleBarFont()) - margins.left() - margins.right();
+    spacerOf(*layout).changeSize(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
     layout->invalidate();
 }
 

@@ -7,8 +7,8 @@
 #include <QTest>
 #include <vector>
 
-using orvanne::window::platformOnCommandLine;
 using orvanne::window::PlatformFacts;
+using orvanne::window::platformOnCommandLine;
 using orvanne::window::startThroughXWayland;
 
 class PlatformChoiceTest final : public QObject {
@@ -30,12 +30,14 @@ void PlatformChoiceTest::choosesXWaylandOnlyWhereTheCompositorDrawsNoTitleBars_d
     QTest::addColumn<int>("probesAsked");
 
     // GNOME's and Weston's compositors offer no server-side title bars.
-    QTest::newRow("GNOME on Wayland, XWayland there") << false << true << false << true << true << 2;
+    QTest::newRow("GNOME on Wayland, XWayland there")
+        << false << true << false << true << true << 2;
     QTest::newRow("GNOME on Wayland, no XWayland: native, as before")
         << false << true << false << false << false << 2;
     // KDE's compositor decorates: the native window has the window manager's title bar.
     QTest::newRow("KDE on Wayland") << false << true << true << true << false << 1;
-    QTest::newRow("QT_QPA_PLATFORM or -platform chose") << true << true << false << true << false << 0;
+    QTest::newRow("QT_QPA_PLATFORM or -platform chose")
+        << true << true << false << true << false << 0;
     QTest::newRow("an X11 session") << false << false << false << true << false << 0;
 }
 
@@ -69,8 +71,8 @@ void PlatformChoiceTest::readsThePlatformOptionOfTheCommandLine_data() {
         << QStringList{"orvanne", "-style", "Fusion", "-platform", "xcb"} << true;
     // Qt ignores -platform with no name after it, and so does the choice.
     QTest::newRow("-platform last, no name") << QStringList{"orvanne", "-platform"} << false;
-    QTest::newRow("a value that reads like it") << QStringList{"orvanne", "-title", "platform"}
-                                                << false;
+    QTest::newRow("a value that reads like it")
+        << QStringList{"orvanne", "-title", "platform"} << false;
 }
 
 void PlatformChoiceTest::readsThePlatformOptionOfTheCommandLine() {
