@@ -24,6 +24,17 @@ def screenshot(path):
     print(f"screenshot {path}")
 
 
+def check_theme(pid):
+    """The platform theme the desktop makes Qt load, so that the checks are of it."""
+    theme = os.environ.get("EXPECT_THEME_LIBRARY")
+    if not theme:
+        return
+    with open(f"/proc/{pid}/maps", encoding="utf-8") as maps:
+        if theme not in maps.read():
+            raise CheckFailed(f"the program did not load {theme}")
+    print(f"platform theme: {theme}")
+
+
 def wait_for_window_manager(wm_pid):
     def probe():
         if subprocess.run(["kill", "-0", str(wm_pid)]).returncode != 0:
@@ -42,6 +53,7 @@ def main():
         window = wait_for("the window Orvanne",
                           lambda: next(iter(visible_windows("Orvanne")), None))
         wait_for("the window to be active", lambda: active_window() == window)
+        check_theme(process.pid)
         ProgramChecks(process, window, keys, screenshot, out_dir, wm).run()
     except CheckFailed as failure:
         if process is not None:
