@@ -9,7 +9,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -50,6 +49,7 @@ std::optional<bool> waylandCompositorDecorates() {
     if (!display) return std::nullopt;
     const std::unique_ptr<wl_registry, RegistryDestroy> registry(
         wl_display_get_registry(display.get()));
+    if (!registry) return std::nullopt;
     bool decorates = false;
     wl_registry_add_listener(registry.get(), &kRegistryListener, &decorates);
     if (wl_display_roundtrip(display.get()) < 0) return std::nullopt;

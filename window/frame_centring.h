@@ -27,9 +27,10 @@ private:
 };
 
 // Centres a message box's frame over its owner's frame each time the box shows or takes a new
-// size, before it is mapped, so that it never jumps. The box's frame is taken to be as wide as
-// its owner's: a window manager frames a dialog as it frames its window, and the box's own
-// frame is known only after it is mapped. Owned by the box.
+// size, before it is mapped, so that it never jumps. The box's frame is taken to have its
+// owner's borders and title bar: the window managers of Debian 12's desktops frame a dialog as
+// they frame its window, and the box's own frame is known only after it is mapped. Owned by
+// the box.
 class BoxCentring final : public QObject {
     Q_OBJECT
 
