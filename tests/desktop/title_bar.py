@@ -9,6 +9,7 @@ same title in a window wide enough for it; a title cut short, with an ellipsis o
 narrower.
 """
 
+import itertools
 import os
 import subprocess
 import time
@@ -127,34 +128,39 @@ def set_title(window, text):
 
 def title_ink(window, text, seconds=WAIT_SECONDS):
     """(first column, width) of the title `text` as drawn in the window's title bar; the title
-    the window had is put back. A title bar with no room for any of it fails after `seconds`.
-    The title bar is grabbed with the title, blank, and with the title again, until both grabs
-    with the title agree: a title bar that changes for another reason meanwhile (the window
-    becoming active, say) is read again."""
+    the window had is put back. The title bar is grabbed blank and with the title, in turn, each
+    grab once it differs from the one before, until two titled grabs in a row give the same ink:
+    a window manager that draws late, or the title bar changing for another reason meanwhile
+    (the window becoming active, say), is read again. The title is set again while its drawing
+    is awaited, for a window manager that merged two changes into one. A title bar with no room
+    for any of the title never changes, and fails after `seconds`."""
     was = title(window)
     strip = title_bar_rect(window)
+    deadline = time.monotonic() + seconds
+    before = wait_for(f"the title bar of window {window}", lambda: settled(strip), seconds)
+    inks = []
     try:
-        set_title(window, text)
-        with_title = wait_for(f"the title bar of window {window} to show {text!r}",
-                              lambda: settled(strip))
-        while True:
-            set_title(window, " ")
-            blank = wait_for(f"the title bar of window {window} to lose its title",
-                             lambda: changed_and_settled(strip, with_title), seconds)
-            set_title(window, text)
-            again = wait_for(f"the title bar of window {window} to show {text!r} again",
-                             lambda: changed_and_settled(strip, blank), seconds)
-            if again == with_title:
-                break
-            with_title = again
+        for wanted in itertools.cycle([" ", text]):
+            now = wait_for(f"the title bar of window {window} to show {wanted!r}",
+                           lambda: set_title(window, wanted) or
+                           changed_and_settled(strip, before),
+                           max(deadline - time.monotonic(), 0))
+            if wanted == text:
+                inks.append(ink_columns(now, before))
+                if len(inks) >= 2 and inks[-1] == inks[-2]:
+                    break
+            before = now
     finally:
         set_title(window, was)
-    columns = [column for column in range(strip.width)
-               if any(ink(with_title[row][column], blank[row][column])
-                      for row in range(strip.height))]
+    columns = inks[-1]
     if not columns:
         raise CheckFailed(f"no title drawn in the title bar of window {window}")
     return columns[0], columns[-1] - columns[0] + 1
+
+
+def ink_columns(one, other):
+    return [column for column in range(len(one[0]))
+            if any(ink(one[row][column], other[row][column]) for row in range(len(one)))]
 
 
 # How far a pixel's colour must change to be the title's ink. A compositor blends the frame's
