@@ -132,7 +132,8 @@ def title_ink(window, text, seconds=WAIT_SECONDS):
     grab once it differs from the one before, until two titled grabs in a row give the same ink:
     a window manager that draws late, or the title bar changing for another reason meanwhile
     (the window becoming active, say), is read again. The title is set again while its drawing
-    is awaited, for a window manager that merged two changes into one. A title bar with no room
+    is awaited and the title bar stands unchanged, for a window manager that merged two
+    changes into one. A title bar with no room
     for any of the title never changes, and fails after `seconds`."""
     was = title(window)
     strip = title_bar_rect(window)
@@ -141,9 +142,9 @@ def title_ink(window, text, seconds=WAIT_SECONDS):
     inks = []
     try:
         for wanted in itertools.cycle([" ", text]):
+            set_title(window, wanted)
             now = wait_for(f"the title bar of window {window} to show {wanted!r}",
-                           lambda: set_title(window, wanted) or
-                           changed_and_settled(strip, before),
+                           lambda: changed_or_set_again(window, wanted, strip, before),
                            max(deadline - time.monotonic(), 0))
             if wanted == text:
                 inks.append(ink_columns(now, before))
@@ -178,6 +179,13 @@ def settled(rect):
     return first if grab(rect) == first else None
 
 
-def changed_and_settled(rect, before):
+def changed_or_set_again(window, wanted, rect, before):
+    """The title bar once it has changed from `before`; while it stands unchanged, the title is
+    set again (not while it is being drawn, which setting it would only prolong)."""
     now = settled(rect)
-    return now if now is not None and now != before else None
+    if now is not None and now == before:
+        set_title(window, wanted)
+        return None
+    return now
+
+
