@@ -38,8 +38,9 @@ class Shell:
         def started():
             if subprocess.run(["kill", "-0", str(pid)]).returncode != 0:
                 raise CheckFailed("gnome-shell ended")
-            return log_line(log, r"(GNOME Shell started)")
-        wait_for("gnome-shell to start", started)
+            return log_line(log, r"Using public X11 display (:\d+)") and \
+                self.overview_active() is not None
+        wait_for("gnome-shell to answer on the session bus", started)
         self.x_display = log_line(log, r"Using public X11 display (:\d+)")
         self.wayland_display = log_line(log, r"Using Wayland display name '([^']+)'")
         self.xauthority = wait_for("XWayland's authority file", lambda: next(
@@ -62,24 +63,34 @@ class Shell:
                env=dict(os.environ, DISPLAY=self.outer))
 
     def focus(self):
+        """Gives the nested shell's window the outer X focus, once the window is shown."""
         env = dict(os.environ, DISPLAY=self.outer)
-        subprocess.run(["xdotool", "windowfocus", self.window], env=env, check=True)
-        wait_for("the outer X focus on gnome-shell", lambda: int(output(
-            "xdotool", "getwindowfocus", env=env).strip()) == int(self.window, 16))
+
+        def focused():
+            subprocess.run(["xdotool", "windowfocus", self.window], env=env, capture_output=True)
+            return int(output("xdotool", "getwindowfocus", env=env).strip()) == \
+                int(self.window, 16)
+        wait_for("the outer X focus on gnome-shell", focused)
 
     def overview_active(self):
-        reply = output("gdbus", "call", "--session", "--dest", "org.gnome.Shell",
-                       "--object-path", "/org/gnome/Shell", "--method",
-                       "org.freedesktop.DBus.Properties.Get", "org.gnome.Shell",
-                       "OverviewActive")
-        return "true" in reply
+        """Whether the shell shows its overview; None while it does not answer."""
+        reply = subprocess.run(["gdbus", "call", "--session", "--dest", "org.gnome.Shell",
+                                "--object-path", "/org/gnome/Shell", "--method",
+                                "org.freedesktop.DBus.Properties.Get", "org.gnome.Shell",
+                                "OverviewActive"], capture_output=True, text=True)
+        if reply.returncode != 0:
+            return None
+        return "true" in reply.stdout
 
     def leave_overview(self):
-        """The shell starts in its overview; Esc leaves it, as a user would."""
-        wait_for("the shell's D-Bus interface", lambda: self.overview_active() in (True, False))
-        if self.overview_active():
+        """The shell starts in its overview; Esc leaves it, as a user would. A shell still busy
+        with its start may miss the key, so it is pressed again while the overview stays."""
+        def left():
+            if self.overview_active() is False:
+                return True
             self.keys("Escape")
-            wait_for("the overview to close", lambda: not self.overview_active())
+            return False
+        wait_for("the overview to close", left)
 
     def screenshot(self, path):
         output("import", "-display", self.outer, "-window", "root", path)
