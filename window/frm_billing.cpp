@@ -4,8 +4,6 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
-#include <algorithm>
 #include <array>
 #include <variant>
 #include <vector>
@@ -17,6 +15,7 @@
 #include "window/caption_text.h"
 #include "window/command_keys.h"
 #include "window/focus_order.h"
+#include "window/frame_centring.h"
 #include "window/immediate_access_keys.h"
 #include "window/layout.h"
 #include "window/option_group.h"
@@ -75,8 +74,10 @@ FrmBilling::FrmBilling(const core::Region& region, QWidget* parent)
     setObjectName(fromUtf8(kWindowName));
     setWindowTitle(fromUtf8(kWindowCaption));
     setWindowIcon(appIcon());
+    // What a task bar or a pager shows for the window when it has no room for the title.
+    setWindowIconText(windowTitle());
     connectCommands();
-    centreOnScreen();
+    new ScreenCentring(*this);
 }
 
 // Runs before any other member is built, since they all work on the controls.
@@ -104,14 +105,6 @@ void FrmBilling::connectCommands() {
         });
     }
     connect(controls_.cmdExit, &QPushButton::clicked, this, &QWidget::close);
-}
-
-// A window larger than the screen keeps its top-left corner, title bar included, on it.
-void FrmBilling::centreOnScreen() {
-    const QRect available = screen()->availableGeometry();
-    QRect frame(QPoint(0, 0), size());
-    frame.moveCenter(available.center());
-    move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
 }
 
 }  // namespace orvanne::window

@@ -31,7 +31,6 @@ public:
 private:
     static Controls buildControls(FrmBilling& window);
     void connectCommands();
-    void centreOnScreen();
 
     Controls controls_;
     TwipScale twipScale_;

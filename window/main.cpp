@@ -5,10 +5,15 @@
 #include "window/command_line.h"
 #include "window/display_check.h"
 #include "window/frm_billing.h"
+#include "window/platform_choice.h"
+#include "window/toolkit_environment.h"
 
 int main(int argc, char* argv[]) {
     // --help and --version answer before Qt looks for a display, so they work where none is.
     if (const auto status = orvanne::window::answerCommandLine(argc, argv)) return *status;
+    // Qt settles its platform as the QApplication is made.
+    orvanne::window::choosePlatform(argc, argv);
+    orvanne::window::keepGtkOffTheAccessibilityBus();
     orvanne::window::DisplayCheck displayCheck;
     const QApplication app(argc, argv);
     displayCheck.passed();

@@ -4,6 +4,9 @@
 #include <QMessageBox>
 #include <QWindow>
 
+#include "window/frame_centring.h"
+#include "window/title_room.h"
+
 namespace orvanne::window {
 namespace {
 
@@ -31,6 +34,7 @@ void MessageBox::show(const QString& prompt, const QString& title, billing::Mess
     QMessageBox& shown = box();
     shown.setIcon(boxIcon(icon));
     shown.setWindowTitle(title);
+    makeRoomForTitle(shown);
     shown.setText(withLineFeeds(prompt));
     shown.exec();
     // Where no window manager hands the keyboard back to the owner, it takes it back itself.
@@ -44,6 +48,7 @@ QMessageBox& MessageBox::box() {
         box_ = new QMessageBox(QMessageBox::NoIcon, QString(), QString(), QMessageBox::Ok, &owner_);
         box_->setTextFormat(Qt::PlainText);
         box_->setWindowModality(Qt::ApplicationModal);
+        new BoxCentring(*box_, owner_);
     }
     return *box_;
 }

@@ -1,0 +1,191 @@
+# SPDX-License-Identifier: MIT
+"""What a window manager shows of an X window, read from the X server: the window's frame from
+its _NET_FRAME_EXTENTS, the pixels of its title bar, and how wide the title is drawn in it.
+
+The title's width is read without knowing the window manager's theme: the title bar is grabbed
+with the title, then with a blank title, and the columns that differ are the title's ink; the
+buttons and the icon are the same in both and drop out. A title drawn whole is as wide as the
+same title in a window wide enough for it; a title cut short, with an ellipsis or without, is
+narrower.
+"""
+
+import itertools
+import os
+import subprocess
+import time
+
+WAIT_SECONDS = float(os.environ.get("ORVANNE_WAIT_SECONDS") or 60)
+# The X display whose screen shows the windows, where it is not the one that holds them: a
+# nested compositor's XWayland holds them, and the X server it draws in shows them.
+SCREEN_DISPLAY = None
+
+
+class CheckFailed(Exception):
+    pass
+
+
+def output(*command, env=None):
+    return subprocess.run(command, check=True, capture_output=True, text=True, env=env).stdout
+
+
+def wait_for(what, probe, seconds=WAIT_SECONDS):
+    """Polls probe() until it gives something true, and returns that."""
+    deadline = time.monotonic() + seconds
+    last = None
+    while True:
+        try:
+            last = probe()
+            if last:
+                return last
+        except (subprocess.CalledProcessError, ValueError) as error:
+            last = error
+        if time.monotonic() >= deadline:
+            raise CheckFailed(f"timed out waiting for {what} (last seen: {last!r})")
+        time.sleep(0.05)
+
+
+class Rect:
+    def __init__(self, x, y, width, height):
+        self.x, self.y, self.width, self.height = x, y, width, height
+
+    def centre(self):
+        return (self.x + self.width / 2, self.y + self.height / 2)
+
+    def __repr__(self):
+        return f"{self.width}x{self.height}+{self.x}+{self.y}"
+
+
+def client_rect(window):
+    info = {}
+    for line in output("xwininfo", "-id", str(window)).splitlines():
+        key, _, value = line.strip().partition(":")
+        info[key] = value.strip()
+    return Rect(int(info["Absolute upper-left X"]), int(info["Absolute upper-left Y"]),
+                int(info["Width"]), int(info["Height"]))
+
+
+def frame_extents(window):
+    """(left, right, top, bottom), or None while the window manager has not said them."""
+    text = output("xprop", "-id", str(window), "_NET_FRAME_EXTENTS")
+    if "=" not in text:
+        return None
+    return tuple(int(part) for part in text.split("=", 1)[1].split(","))
+
+
+def frame_rect(window):
+    left, right, top, bottom = wait_for(f"the frame extents of window {window}",
+                                        lambda: frame_extents(window))
+    client = client_rect(window)
+    return Rect(client.x - left, client.y - top, client.width + left + right,
+                client.height + top + bottom)
+
+
+def screen_rect():
+    width, height = output("xdotool", "getdisplaygeometry").split()
+    return Rect(0, 0, int(width), int(height))
+
+
+def grab(rect):
+    """The pixels of a rectangle of the screen, as rows of (r, g, b)."""
+    display = ["-display", SCREEN_DISPLAY] if SCREEN_DISPLAY else []
+    data = subprocess.run(["import", *display, "-window", "root", "-crop", f"{rect.width}x{rect.height}"
+                           f"+{rect.x}+{rect.y}", "+repage", "-depth", "8", "ppm:-"],
+                          check=True, capture_output=True).stdout
+    # P6, width, height, maximum value, one blank, then the samples.
+    fields, at = [], 0
+    while len(fields) < 4:
+        while data[at:at + 1].isspace():
+            at += 1
+        start = at
+        while not data[at:at + 1].isspace():
+            at += 1
+        fields.append(data[start:at])
+    samples = data[at + 1:]
+    width, height = int(fields[1]), int(fields[2])
+    return [[tuple(samples[(row * width + column) * 3:(row * width + column) * 3 + 3])
+             for column in range(width)] for row in range(height)]
+
+
+def title_bar_rect(window):
+    """The strip of the frame above the client area."""
+    frame = frame_rect(window)
+    top = client_rect(window).y - frame.y
+    if top <= 0:
+        raise CheckFailed(f"window {window} has no title bar (frame {frame})")
+    return Rect(frame.x, frame.y, frame.width, top)
+
+
+def title(window):
+    text = output("xprop", "-id", str(window), "-notype", "_NET_WM_NAME")
+    return text.split("=", 1)[1].strip()[1:-1] if "=" in text else ""
+
+
+def set_title(window, text):
+    """Sets the title as a client would, in both the old and the UTF-8 property."""
+    output("xprop", "-id", str(window), "-f", "_NET_WM_NAME", "8u", "-set", "_NET_WM_NAME", text)
+    output("xprop", "-id", str(window), "-f", "WM_NAME", "8s", "-set", "WM_NAME", text)
+
+
+def title_ink(window, text, seconds=WAIT_SECONDS):
+    """(first column, width) of the title `text` as drawn in the window's title bar; the title
+    the window had is put back. The title bar is grabbed blank and with the title, in turn, each
+    grab once it differs from the one before, until two titled grabs in a row give the same ink:
+    a window manager that draws late, or the title bar changing for another reason meanwhile
+    (the window becoming active, say), is read again. The title is set again while its drawing
+    is awaited and the title bar stands unchanged, for a window manager that merged two
+    changes into one. A title bar with no room
+    for any of the title never changes, and fails after `seconds`."""
+    was = title(window)
+    strip = title_bar_rect(window)
+    deadline = time.monotonic() + seconds
+    before = wait_for(f"the title bar of window {window}", lambda: settled(strip), seconds)
+    inks = []
+    try:
+        for wanted in itertools.cycle([" ", text]):
+            set_title(window, wanted)
+            now = wait_for(f"the title bar of window {window} to show {wanted!r}",
+                           lambda: changed_or_set_again(window, wanted, strip, before),
+                           max(deadline - time.monotonic(), 0))
+            if wanted == text:
+                inks.append(ink_columns(now, before))
+                if len(inks) >= 2 and inks[-1] == inks[-2]:
+                    break
+            before = now
+    finally:
+        set_title(window, was)
+    columns = inks[-1]
+    if not columns:
+        raise CheckFailed(f"no title drawn in the title bar of window {window}")
+    return columns[0], columns[-1] - columns[0] + 1
+
+
+def ink_columns(one, other):
+    return [column for column in range(len(one[0]))
+            if any(ink(one[row][column], other[row][column]) for row in range(len(one)))]
+
+
+# How far a pixel's colour must change to be the title's ink. A compositor blends the frame's
+# rounded corners with what lies behind them, and redraws them a shade apart.
+INK_CONTRAST = 32
+
+
+def ink(pixel, background):
+    return max(abs(a - b) for a, b in zip(pixel, background)) >= INK_CONTRAST
+
+
+def settled(rect):
+    """The pixels, once two grabs in a row agree (the window manager has drawn)."""
+    first = grab(rect)
+    return first if grab(rect) == first else None
+
+
+def changed_or_set_again(window, wanted, rect, before):
+    """The title bar once it has changed from `before`; while it stands unchanged, the title is
+    set again (not while it is being drawn, which setting it would only prolong)."""
+    now = settled(rect)
+    if now is not None and now == before:
+        set_title(window, wanted)
+        return None
+    return now
+
+

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: MIT
+// Each message box wide enough for its title in a window manager's title bar: the box the
+// toolkit sizes to its prompt grows to the title's room, and shrinks again for a shorter title
+// when it is shown again.
+#include "window/title_room.h"
+
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QTest>
+#include <QWidget>
+
+#include "modal_boxes.h"
+#include "window/message_box.h"
+
+using orvanne::billing::MessageIcon;
+using orvanne::window::MessageBox;
+using orvanne::window::titleBarFont;
+using orvanne::window::titleBarRoom;
+using orvanne::window::testing::ModalBoxes;
+
+namespace {
+
+// The box's width while it is open, shown through the window's message box.
+int shownWidth(MessageBox& box, const QString& prompt, const QString& title) {
+    ModalBoxes boxes;
+    int width = 0;
+    boxes.whileNextIsOpen([&](QMessageBox& open) { width = open.width(); });
+    box.show(prompt, title, MessageIcon::Warning);
+    return width;
+}
+
+}  // namespace
+
+class TitleRoomTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyBoxHasRoomForItsTitle_data();
+    void everyBoxHasRoomForItsTitle();
+    void aShorterTitleTakesLessRoom();
+    void titlesAreMeasuredInALargeBoldFont();
+};
+
+void TitleRoomTest::everyBoxHasRoomForItsTitle_data() {
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("title");
+    // Short prompts, so that the toolkit alone would make each box narrower than its title.
+    QTest::newRow("Summary, no data") << "No data to summarize"
+                                      << "Dovrane Summary";
+    QTest::newRow("New Order, none open") << "No New Order to Clear"
+                                          << "Customer Order";
+    QTest::newRow("Calculate, not numeric") << "Quantity must be numeric"
+                                            << "Numeric Test";
+}
+
+void TitleRoomTest::everyBoxHasRoomForItsTitle() {
+    QFETCH(QString, prompt);
+    QFETCH(QString, title);
+    QWidget owner;
+    owner.show();
+    MessageBox box(owner);
+    const int width = shownWidth(box, prompt, title);
+    QVERIFY2(width >= titleBarRoom(title, titleBarFont()),
+             qPrintable(QStringLiteral("%1 px wide, %2 px needed")
+                            .arg(width)
+                            .arg(titleBarRoom(title, titleBarFont()))));
+    // The room is beside the title, not in place of it.
+    QVERIFY(titleBarRoom(title, titleBarFont()) >
+            QFontMetrics(titleBarFont()).horizontalAdvance(title) + 150);
+}
+
+void TitleRoomTest::aShorterTitleTakesLessRoom() {
+    QWidget owner;
+    owner.show();
+    MessageBox box(owner);
+    const QString prompt = QStringLiteral("No data to summarize");
+    const int forLong = shownWidth(box, prompt, QStringLiteral("Dovrane Summary"));
+    const int forShort = shownWidth(box, prompt, QStringLiteral("Numeric Test"));
+    QCOMPARE(forShort, titleBarRoom(QStringLiteral("Numeric Test"), titleBarFont()));
+    QVERIFY2(forShort < forLong,
+             qPrintable(QStringLiteral("%1 px after %2 px").arg(forShort).arg(forLong)));
+}
+
+void TitleRoomTest::titlesAreMeasuredInALargeBoldFont() {
+    const QFont font = titleBarFont();
+    QVERIFY(font.bold());
+    // GNOME's default title font, the largest of the desktops' defaults, is 11 pt.
+    QVERIFY(font.pointSizeF() >= 11);
+}
+
+QTEST_MAIN(TitleRoomTest)
+#include "title_room_test.moc"
