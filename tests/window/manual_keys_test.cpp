@@ -34,9 +34,8 @@ std::string plainCaption(std::string_view caption) {
 
 std::string captionWithRole(KeyRole role) {
     const auto rows = orvanne::window::controlRows();
-    const auto row = std::ranges::find(rows, role, [](const ControlRow& r) {
-        return r.settings.keyRole;
-    });
+    const auto row =
+        std::ranges::find(rows, role, [](const ControlRow& r) { return r.settings.keyRole; });
     return row == rows.end() ? std::string{} : plainCaption(row->caption);
 }
 
@@ -46,8 +45,8 @@ KeyList keysOfTheTable() {
     for (const ControlRow& row : orvanne::window::controlRowsInTabOrder()) {
         const auto mark = row.caption.find('&');
         if (mark == std::string_view::npos || mark + 1 == row.caption.size()) continue;
-        const auto letter = static_cast<char>(
-            std::toupper(static_cast<unsigned char>(row.caption[mark + 1])));
+        const auto letter =
+            static_cast<char>(std::toupper(static_cast<unsigned char>(row.caption[mark + 1])));
         keys.emplace_back(std::string{"Alt+"} + letter, plainCaption(row.caption));
     }
     return keys;
