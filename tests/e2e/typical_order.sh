@@ -12,9 +12,7 @@ program=$1
 out_dir=$2
 export QT_QPA_PLATFORM=xcb
 
-for tool in xdotool import; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
-done
+"$(dirname "${BASH_SOURCE[0]}")/../support/needs" xdotool import || exit
 
 program_pid=
 cleanup() { if [[ -n $program_pid ]]; then kill "$program_pid" 2>/dev/null || true; fi; }
