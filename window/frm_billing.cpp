@@ -17,7 +17,6 @@
 #include "window/caption_text.h"
 #include "window/command_keys.h"
 #include "window/focus_order.h"
-#include "window/immediate_access_keys.h"
 #include "window/layout.h"
 #include "window/option_group.h"
 #include "window/placement.h"
@@ -56,13 +55,6 @@ void keepStartingFont(QWidget& window) {
     window.setFont(font);
 }
 
-void makeAccessKeysImmediate(QWidget& window) {
-    auto* accessKeys = new ImmediateAccessKeys(&window);
-    for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
-        button->installEventFilter(accessKeys);
-    }
-}
-
 }  // namespace
 
 FrmBilling::FrmBilling(const core::Region& region, QWidget* parent)
@@ -87,7 +79,6 @@ Controls FrmBilling::buildControls(FrmBilling& window) {
     window.setStyle(style);
     keepStartingFont(window);
     const Controls controls = createControls(window, *style);
-    makeAccessKeysImmediate(window);
     setUpFocusOrder(controls);
     new OptionGroup(optionsInTabOrder(controls), &window);
     new CommandKeys(window, *(controls.*buttonWithRole(KeyRole::DefaultButton)),
