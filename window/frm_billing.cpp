@@ -90,7 +90,7 @@ void FrmBilling::connectCommands() {
     for (const Command& command : kCommands) {
         // A click while another operation runs (from within its message box) does nothing.
         connect(controls_.*command.button, &QPushButton::clicked, this, [this, command] {
-            runAndAnnounce(*this, controls_, command.button,
+            runAndAnnounce(*this, controls_, billing_, command.button,
                            [&] { return (billing_.*command.operation)(); });
         });
     }

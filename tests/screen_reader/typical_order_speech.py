@@ -97,10 +97,10 @@ STEPS = [
     Step("Espresso by its access key", "key alt+o",
          ["Coffee Selections panel.", "Espresso  $2.25.", "selected radio button"]),
     Step("Calculate Selection, Clear for Next Item", "key Return Escape",
-         ["Item Amount $6.75, Total Due $7.29.", "Entry cleared."]),
+         ["3 Espresso: Item Amount $6.75, Total Due $7.29.", "Entry cleared."]),
     # A digit and Enter at once: Enter must not overtake the digit that Orca still holds.
     Step("type 1 and Calculate Selection at once", "key 1 Return",
-         ["1", "Item Amount $2.00, Total Due $9.45."], echoes=True),
+         ["1", "1 Cappuccino: Item Amount $2.00, Total Due $9.45."], echoes=True),
     # The results as flat review reads them, from the last line of the window up.
     Step("flat review: the last line", with_orca("KP_Page_Up"), ["New Order Summary Exit"]),
     Step("the line above", "key KP_Home", ["Total Due $9.45"]),
