@@ -63,6 +63,35 @@ private:
     std::vector<QAccessible::Id> notifications_;
 };
 
+// The names of result labels told changed while it lives, each as the label then reads.
+class NameChanges final {
+public:
+    NameChanges() {
+        told_ = &names_;
+        QAccessible::installUpdateHandler(&NameChanges::update);
+    }
+    ~NameChanges() {
+        QAccessible::installUpdateHandler(nullptr);
+        told_ = nullptr;
+    }
+    NameChanges(const NameChanges&) = delete;
+    NameChanges& operator=(const NameChanges&) = delete;
+
+    const QStringList& told() const { return names_; }
+
+private:
+    static void update(QAccessibleEvent* event) {
+        QAccessibleInterface* changed = event->accessibleInterface();
+        if (event->type() != QAccessible::NameChanged || changed == nullptr) return;
+        if (changed->object() != nullptr && changed->object()->objectName().startsWith(u"lbl")) {
+            told_->append(changed->text(QAccessible::Name));
+        }
+    }
+
+    static inline QStringList* told_ = nullptr;
+    QStringList names_;
+};
+
 QAccessibleInterface& accessible(QObject& object) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&object);
     Q_ASSERT(iface != nullptr);
@@ -87,6 +116,8 @@ private slots:
     void initTestCase() { QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000); }
     void resultToldAfterEachOperation_data();
     void resultToldAfterEachOperation();
+    void everyChangedCaptionIsTold_data();
+    void everyChangedCaptionIsTold();
     void announcementNeverOnScreen();
     void eachAnnouncementKeepsItsText();
     void windowIsAFrame();
@@ -144,6 +175,38 @@ void AccessibleWindowTest::resultToldAfterEachOperation() {
     pressAll(keys);
 
     QCOMPARE(announcements.told(), told);
+}
+
+void AccessibleWindowTest::everyChangedCaptionIsTold_data() {
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QStringList>("told");
+    QTest::newRow("an item") << QStringList{} << QStringList{"3", "Return"}
+                             << QStringList{"Item Amount $6.00", "SubTotal $6.00", "Tax 0.48",
+                                            "Total Due $6.48"};
+    // The item amount shows the same again; the totals grow.
+    QTest::newRow("the same item again")
+        << QStringList{"3", "Return"} << QStringList{"Return"}
+        << QStringList{"SubTotal $12.00", "Tax 0.96", "Total Due $12.96"};
+    QTest::newRow("Clear for Next Item")
+        << QStringList{"3", "Return"} << QStringList{"Esc"} << QStringList{"Item Amount"};
+    QTest::newRow("New Order") << QStringList{"3", "Return"} << QStringList{"Alt+N"}
+                               << QStringList{"Item Amount", "SubTotal", "Tax", "Total Due"};
+}
+
+// Flat review and "where am I" read the labels' names afresh only when told that they changed.
+void AccessibleWindowTest::everyChangedCaptionIsTold() {
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, keys);
+    QFETCH(QStringList, told);
+    FrmBilling billingWindow(unitedStates());
+    QVERIFY(showActive(billingWindow));
+    pressAll(before);
+    const NameChanges changes;
+
+    pressAll(keys);
+
+    QCOMPARE(changes.told(), told);
 }
 
 void AccessibleWindowTest::announcementNeverOnScreen() {

@@ -14,7 +14,7 @@ from collections import namedtuple
 # A step's speech is `said` exactly, unless it types or deletes characters (`echoes`): Orca
 # speaks each character as the quantity box takes it or gives it up, but leaves out those that
 # come faster than it speaks, all but the last.
-Step = namedtuple("Step", "name keys said echoes", defaults=[False])
+Step = namedtuple("Step", "name keys said echoes includes", defaults=[False, False])
 
 
 def typing(name, keys, characters):
@@ -38,6 +38,28 @@ def box(title, prompt):
 
 
 NUMERIC_BOX = box("Numeric Test", "Quantity must be numeric")
+
+TYPICAL_ORDER_KEYS = "3 alt+o Return Escape 1 Return alt+n alt+s"
+
+
+def burst(name, delay, orders):
+    """The typical order typed in one burst, `delay` ms between keys, then the summary of
+    `orders` orders of $9.45 each. Among the key echoes and the focus moves, Orca must say each
+    result, in order."""
+    return Step(name, f"key --delay {delay} {TYPICAL_ORDER_KEYS}",
+                ["3 Espresso: Item Amount $6.75, Total Due $7.29.", "Entry cleared.",
+                 "1 Cappuccino: Item Amount $2.00, Total Due $9.45.",
+                 "Order closed, totals cleared."]
+                + box("Dovrane Summary", f"Number Orders:  {orders}\nAverage Sale:  $9.45"),
+                includes=True)
+
+
+def bottom_totals(name, total):
+    """Flat review from the bottom line up to the total due, then out of flat review again."""
+    return [Step(f"{name}: flat review, the last line", with_orca("KP_Page_Up"),
+                 ["New Order Summary Exit"]),
+            Step(f"{name}: the line above", "key KP_Home", [total]),
+            Step(f"{name}: leave flat review", "key KP_Subtract", ["Leaving flat review."])]
 
 STEPS = [
     Step("the window opens with the caret in the quantity box", None,
@@ -113,4 +135,19 @@ STEPS = [
     Step("Summary", "key alt+s",
          box("Dovrane Summary", "Number Orders:  1\nAverage Sale:  $9.45")),
     Step("OK", "key Return", BACK_IN_QUANTITY),
+
+    # The typical order as a fast clerk types it, with no wait between keys and at 20 ms.
+    burst("the typical order in one burst", 0, 2),
+    Step("OK", "key Return", BACK_IN_QUANTITY),
+    burst("the typical order at 20 ms a key", 20, 3),
+    Step("OK", "key Return", BACK_IN_QUANTITY),
+
+    # Flat review reads the totals shown after each operation, though the focus stays put.
+    typing("type 1", "type 1", "1"),
+    Step("Calculate Selection", "key Return", ["1 Cappuccino: Item Amount $2.00, Total Due $2.16."]),
+    *bottom_totals("one Cappuccino", "Total Due $2.16"),
+    Step("the same item again", "key Return", ["1 Cappuccino: Item Amount $2.00, Total Due $4.32."]),
+    *bottom_totals("two Cappuccino", "Total Due $4.32"),
+    Step("New Order", "key alt+n", ["Order closed, totals cleared."]),
+    *bottom_totals("after New Order", "Total Due"),
 ]
