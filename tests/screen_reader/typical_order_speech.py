@@ -5,8 +5,13 @@ of each step as xdotool takes them, and every text Orca speaks for them, in orde
 so a step that follows typing starts once the box holds what was typed.
 
 The steps work every message box the window shows, the options and push buttons by Tab and the
-arrow keys, Orca's own commands (read title, where am I, flat review), and the typical order:
-3 Espresso, Esc, 1 Cappuccino, New Order, Summary.
+arrow keys, Orca's own commands (read title, where am I, flat review, the latest notification),
+and the typical order: 3 Espresso, Esc, 1 Cappuccino, New Order, Summary; then the typical order
+typed in one burst with no wait between keys and at 20 ms a key, and flat review of the totals
+after pricing the same item twice and after New Order.
+
+Orca 43 keeps what flat review read until the focus or the caret moves or flat review is left,
+so each review here is left before the next operation.
 """
 
 from collections import namedtuple
@@ -150,4 +155,10 @@ STEPS = [
     *bottom_totals("two Cappuccino", "Total Due $4.32"),
     Step("New Order", "key alt+n", ["Order closed, totals cleared."]),
     *bottom_totals("after New Order", "Total Due"),
+    # Orca's own command for the latest notification, bound to Orca+N in this set-up.
+    Step("the latest result again", with_orca("n"), ["Order closed, totals cleared"]),
+    typing("type 1", "type 1", "1"),
+    Step("Calculate Selection", "key Return", ["1 Cappuccino: Item Amount $2.00, Total Due $2.16."]),
+    Step("the latest result again", with_orca("n"),
+         ["1 Cappuccino: Item Amount $2.00, Total Due $2.16"]),
 ]
