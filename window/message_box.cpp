@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QWindow>
 
+#include "window/type_ahead.h"
+
 namespace orvanne::window {
 namespace {
 
@@ -27,11 +29,14 @@ QString withLineFeeds(QString text) {
 
 }  // namespace
 
+MessageBox::MessageBox(QWidget& owner) : owner_(owner), typeAhead_(new TypeAhead(owner)) {}
+
 void MessageBox::show(const QString& prompt, const QString& title, billing::MessageIcon icon) {
     QMessageBox& shown = box();
     shown.setIcon(boxIcon(icon));
     shown.setWindowTitle(title);
     shown.setText(withLineFeeds(prompt));
+    typeAhead_->boxOpening(shown);
     shown.exec();
     // Where no window manager hands the keyboard back to the owner, it takes it back itself.
     // Asked for even while the hidden box still counts as the active window, which would make
