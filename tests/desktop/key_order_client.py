@@ -5,9 +5,12 @@ window has settled, and compares its captions, quantity, selected option and ope
 with what the sequence must give. Prints one line per sequence and delay: right/trials, and each
 wrong outcome seen with its count.
 
+As a test (ORVANNE_CHECK=1), each trial waits for the outcome expected and then for a while of
+quiet in which nothing changes, and the run fails when any trial ends otherwise.
+
 Usage: /usr/bin/python3 key_order_client.py PROGRAM OUTPUT_DIR
 Environment: ORVANNE_TRIALS (default 10), ORVANNE_DELAYS (default "0 10 20 40 60", in ms),
-ORVANNE_SEQUENCES (names to run, default all), ORVANNE_ACCESSIBILITY_ON (1: switch Qt's
+ORVANNE_SEQUENCES (names to run, separated by ";"; default all), ORVANNE_ACCESSIBILITY_ON (1: switch Qt's
 accessibility on, for runs with no screen reader to switch it on).
 """
 
@@ -21,7 +24,10 @@ import time
 import pyatspi
 
 SETTLE_SECONDS = 1.0
-LIMIT_SECONDS = 20
+# Long enough for a key that a screen reader's bridge holds (up to 100 ms) to act.
+QUIET_SECONDS = 0.4
+CHECKING = os.environ.get("ORVANNE_CHECK") == "1"
+LIMIT_SECONDS = int(os.environ.get("ORVANNE_WAIT_SECONDS", "60"))
 
 BLANK = ("Item Amount", "SubTotal", "Tax", "Total Due")
 
@@ -97,8 +103,11 @@ def outcome(app):
     return captions, quantity, selected, box
 
 
-def settled(app):
-    """The outcome once it has not changed for SETTLE_SECONDS."""
+def settled(app, start, expected=None):
+    """The outcome once it has changed from `start` (unless `start` is what is expected: a box
+    may open and close between two looks) and then not changed for a while: for SETTLE_SECONDS,
+    or when checking, for QUIET_SECONDS (after becoming the one expected, if given)."""
+    quiet = QUIET_SECONDS if CHECKING else SETTLE_SECONDS
     deadline = time.monotonic() + LIMIT_SECONDS
     last, since = None, time.monotonic()
     while time.monotonic() < deadline:
@@ -108,8 +117,10 @@ def settled(app):
             now = None
         if now != last:
             last, since = now, time.monotonic()
-        elif now is not None and time.monotonic() - since >= SETTLE_SECONDS:
-            return now
+        elif now is not None and (now != start or expected == start) and \
+                time.monotonic() - since >= quiet:
+            if not CHECKING or expected is None or now == expected:
+                return now
         time.sleep(0.05)
     return last
 
@@ -140,19 +151,22 @@ def wait_until(probe):
 
 
 def trial(program, environment, sequence, delay):
-    before, burst, after, _ = sequence
+    before, burst, after, expected = sequence
     process = subprocess.Popen([program], env=environment)
     try:
         app = wait_until(lambda: application(process.pid))
         wait_until(lambda: ready(app))
         if before is not None:
+            start = outcome(app)
             type_keys(before, 100)
-            settled(app)
+            settled(app, start)
+        start = outcome(app)
         type_keys(burst, delay)
         if after is not None:
-            settled(app)
+            settled(app, start)
+            start = outcome(app)
             type_keys(after, 100)
-        return settled(app)
+        return settled(app, start, expected)
     finally:
         process.send_signal(signal.SIGTERM)
         process.wait()
@@ -163,19 +177,24 @@ def main():
     trials = int(os.environ.get("ORVANNE_TRIALS", "10"))
     delays = [int(d) for d in os.environ.get("ORVANNE_DELAYS", "0 10 20 40 60").split()]
     names = os.environ.get("ORVANNE_SEQUENCES")
-    chosen = [n for n in SEQUENCES if names is None or n in names.split(",")]
+    chosen = [n for n in SEQUENCES if names is None or n in names.split(";")]
     environment = dict(os.environ, LC_ALL="en_US.UTF-8", QT_QPA_PLATFORM="xcb")
     if os.environ.get("ORVANNE_ACCESSIBILITY_ON") == "1":
         environment["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+    failed = False
     for name in chosen:
         sequence = SEQUENCES[name]
         for delay in delays:
             seen = collections.Counter(trial(program, environment, sequence, delay)
                                        for _ in range(trials))
             right = seen.pop(sequence[3], 0)
+            failed = failed or bool(seen)
             wrong = "; ".join(f"{count}x {found!r}" for found, count in seen.items())
             print(f"{name} | D={delay} | {right}/{trials}" + (f" | {wrong}" if wrong else ""),
                   flush=True)
+    if CHECKING and failed:
+        print("FAIL: a burst did not act in the order typed", file=sys.stderr)
+        return 1
     return 0
 
 
