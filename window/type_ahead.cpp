@@ -107,6 +107,9 @@ bool TypeAhead::holdKey(const void* message) {
     if (wasSent(message) && sent_ && !sentRead_) {
         if (!waitingForKeyboard_) {
             sentRead_ = true;
+            // A release starts nothing, and a screen reader's bridge may take it before any
+            // filter here sees it: the next key goes at once.
+            if (typeOf(message) == XCB_KEY_RELEASE) keyReachedTheToolkit();
             return false;
         }
         // The keyboard moved on while the key was on its way back: it waits with the others.
@@ -120,15 +123,18 @@ bool TypeAhead::holdKey(const void* message) {
     return true;
 }
 
-// The key sent again has reached the toolkit's window; the next goes once it has acted on it.
+// The key sent again has reached the toolkit's window (its shortcut override comes first, and a
+// screen reader's bridge never takes that); the next goes once the toolkit has acted on it.
 bool TypeAhead::eventFilter(QObject* watched, QEvent* event) {
-    if (sent_ && sentRead_ && isKeyReachingAWindow(watched, *event)) {
-        sent_ = false;
-        sentRead_ = false;
-        longestWait_.stop();
-        QMetaObject::invokeMethod(this, &TypeAhead::sendNext, Qt::QueuedConnection);
-    }
+    if (sent_ && sentRead_ && isKeyReachingAWindow(watched, *event)) keyReachedTheToolkit();
     return false;
+}
+
+void TypeAhead::keyReachedTheToolkit() {
+    sent_ = false;
+    sentRead_ = false;
+    longestWait_.stop();
+    QMetaObject::invokeMethod(this, &TypeAhead::sendNext, Qt::QueuedConnection);
 }
 
 void TypeAhead::stopWaiting() {

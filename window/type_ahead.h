@@ -52,6 +52,7 @@ private:
     bool keyboardArrived() const;
     void followFocus(const void* message);
     bool holdKey(const void* message);
+    void keyReachedTheToolkit();
     void sendNext();
     void stopWaiting();
 
