@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 namespace orvanne::window {
 namespace {
@@ -127,7 +128,27 @@ bool TypeAhead::holdKey(const void* message) {
 // screen reader's bridge never takes that); the next goes once the toolkit has acted on it.
 bool TypeAhead::eventFilter(QObject* watched, QEvent* event) {
     if (sent_ && sentRead_ && isKeyReachingAWindow(watched, *event)) keyReachedTheToolkit();
-    return false;
+    return passOnLateKey(watched, *event);
+}
+
+// A screen reader's bridge holds each key press and release until the screen reader has seen
+// it, and then gives it again, no longer spontaneous, to the window that had it: by then the
+// key may belong to a box that has opened since, or to the window again. It goes there.
+bool TypeAhead::passOnLateKey(QObject* watched, QEvent& event) {
+    if (event.spontaneous() ||
+        (event.type() != QEvent::KeyPress && event.type() != QEvent::KeyRelease)) {
+        return false;
+    }
+    QWindow* target = target_ != nullptr ? target_->windowHandle() : nullptr;
+    auto* receiver = qobject_cast<QWindow*>(watched);
+    if (target == nullptr || receiver == nullptr || receiver == target) return false;
+    const QWidget* box = target_ == &window_ ? nullptr : target_.data();
+    const bool ours = receiver == window_.windowHandle() ||
+                      (box == nullptr && receiver->transientParent() == window_.windowHandle());
+    if (!ours) return false;
+    std::unique_ptr<QEvent> copy(event.clone());
+    QCoreApplication::sendEvent(target, copy.get());
+    return true;
 }
 
 void TypeAhead::keyReachedTheToolkit() {

@@ -53,6 +53,7 @@ private:
     void followFocus(const void* message);
     bool holdKey(const void* message);
     void keyReachedTheToolkit();
+    bool passOnLateKey(QObject* watched, QEvent& event);
     void sendNext();
     void stopWaiting();
 
