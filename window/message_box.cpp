@@ -38,6 +38,7 @@ void MessageBox::show(const QString& prompt, const QString& title, billing::Mess
     shown.setText(withLineFeeds(prompt));
     typeAhead_->boxOpening(shown);
     shown.exec();
+    typeAhead_->boxClosed();
     // Where no window manager hands the keyboard back to the owner, it takes it back itself.
     // Asked for even while the hidden box still counts as the active window, which would make
     // QWidget::activateWindow() do nothing.

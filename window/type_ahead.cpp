@@ -62,7 +62,18 @@ TypeAhead::~TypeAhead() { QCoreApplication::instance()->removeNativeEventFilter(
 void TypeAhead::boxOpening(QDialog& box) {
     // The same box may be shown again.
     connect(&box, &QDialog::finished, this, &TypeAhead::boxFinished, Qt::UniqueConnection);
+    boxShowing_ = true;
     sendKeysTo(box);
+}
+
+void TypeAhead::boxClosed() {
+    boxShowing_ = false;
+    for (std::unique_ptr<QEvent>& key : lateKeys_) {
+        if (QWindow* window = window_.windowHandle())
+            QCoreApplication::postEvent(window, key.release());
+    }
+    lateKeys_.clear();
+    QMetaObject::invokeMethod(this, &TypeAhead::sendNext, Qt::QueuedConnection);
 }
 
 void TypeAhead::boxFinished() { sendKeysTo(window_); }
@@ -141,11 +152,17 @@ bool TypeAhead::passOnLateKey(QObject* watched, QEvent& event) {
     }
     QWindow* target = target_ != nullptr ? target_->windowHandle() : nullptr;
     auto* receiver = qobject_cast<QWindow*>(watched);
-    if (target == nullptr || receiver == nullptr || receiver == target) return false;
-    const QWidget* box = target_ == &window_ ? nullptr : target_.data();
-    const bool ours = receiver == window_.windowHandle() ||
-                      (box == nullptr && receiver->transientParent() == window_.windowHandle());
+    QWindow* window = window_.windowHandle();
+    if (target == nullptr || receiver == nullptr || window == nullptr) return false;
+    const bool toTheWindow = target == window;
+    const bool ours = receiver == window || receiver->transientParent() == window;
     if (!ours) return false;
+    if (toTheWindow && boxShowing_) {
+        // The operation that showed the box has not ended yet and would refuse another.
+        lateKeys_.emplace_back(event.clone());
+        return true;
+    }
+    if (receiver == target) return false;
     std::unique_ptr<QEvent> copy(event.clone());
     QCoreApplication::sendEvent(target, copy.get());
     return true;
@@ -167,8 +184,9 @@ void TypeAhead::stopWaiting() {
 
 void TypeAhead::sendNext() {
     xcb_connection_t* connection = x11Connection();
-    if (sent_ || waitingForKeyboard_ || held_.empty() || connection == nullptr ||
-        target_ == nullptr) {
+    const bool operationRunning = target_ == &window_ && boxShowing_;
+    if (sent_ || waitingForKeyboard_ || operationRunning || held_.empty() ||
+        connection == nullptr || target_ == nullptr) {
         return;
     }
     KeyEvent key = held_.front();

@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <array>
 #include <deque>
+#include <memory>
+#include <vector>
 
 class QDialog;
 class QWidget;
@@ -36,8 +38,11 @@ public:
     TypeAhead(const TypeAhead&) = delete;
     TypeAhead& operator=(const TypeAhead&) = delete;
 
-    // Keys go to `box` from now on, and to the window again once it is finished.
+    // Keys go to `box` from now on, and to the window again once it is finished; those after
+    // the closing key act once the box has closed and the operation that showed it has ended
+    // (boxClosed() is called when it returns).
     void boxOpening(QDialog& box);
+    void boxClosed();
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
@@ -61,9 +66,11 @@ private:
     QPointer<QWidget> target_;
     quintptr focused_ = 0;  // the X window with the keyboard, as the toolkit has it; 0 for none
     bool waitingForKeyboard_ = false;
-    bool sent_ = false;      // a key sent again that has not reached the toolkit's window yet
-    bool sentRead_ = false;  // and that the toolkit has read back
+    bool sent_ = false;        // a key sent again that has not reached the toolkit's window yet
+    bool sentRead_ = false;    // and that the toolkit has read back
+    bool boxShowing_ = false;  // a box is open, or finished but its operation has not ended
     std::deque<KeyEvent> held_;
+    std::vector<std::unique_ptr<QEvent>> lateKeys_;
     QTimer longestWait_;
 };
 

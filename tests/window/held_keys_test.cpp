@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <vector>
 
@@ -63,6 +64,8 @@ private slots:
 
     void heldKeysActInTheOrderTyped_data();
     void heldKeysActInTheOrderTyped();
+    void keysLetThroughLateGoWhereKeysGoNow_data();
+    void keysLetThroughLateGoWhereKeysGoNow();
 };
 
 void HeldKeysTest::heldKeysActInTheOrderTyped_data() {
@@ -128,6 +131,51 @@ void HeldKeysTest::heldKeysActInTheOrderTyped() {
     QCOMPARE(selectedOption(billingWindow), selected);
     QCOMPARE(control<QLineEdit>(billingWindow, "txtQuantity")->text(), quantity);
     QCOMPARE(boxTexts(shown), boxes);
+}
+
+// Keys let through after a box has opened go to the box, and those after the key that closed it
+// go to the window. The window hands them on only on X11, where it holds keys for type-ahead.
+void HeldKeysTest::keysLetThroughLateGoWhereKeysGoNow_data() {
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QStringList>("shownCaptions");
+    QTest::addColumn<QString>("quantity");
+    // New Order warns (no order); the Return closes its box; then 2 Cappuccino: 4.00, tax 0.32.
+    QTest::newRow("Alt+N Enter 2 Enter") << QStringList{"alt+n", "Return", "2", "Return"}
+                                         << QStringList{"$4.00", "$4.00", "0.32", "$4.32"} << "2";
+    QTest::newRow("Esc Esc 3 Alt+O Enter")
+        << QStringList{"Escape", "Escape", "3", "alt+o", "Return"}
+        << QStringList{"$6.75", "$6.75", "0.54", "$7.29"} << "3";
+}
+
+void HeldKeysTest::keysLetThroughLateGoWhereKeysGoNow() {
+    QFETCH(QStringList, keys);
+    QFETCH(QStringList, shownCaptions);
+    QFETCH(QString, quantity);
+    if (QGuiApplication::platformName() != u"xcb") QSKIP("type-ahead holds keys on X11 only");
+
+    FrmBilling billingWindow(unitedStates());
+    QVERIFY(showActive(billingWindow));
+    // A box that the keys leave open is closed once the wait is over, and the test fails.
+    bool leftOpen = false;
+    QTimer closeLeftOpen;
+    closeLeftOpen.setSingleShot(true);
+    QObject::connect(&closeLeftOpen, &QTimer::timeout, [&leftOpen] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            leftOpen = true;
+            box->close();
+        }
+    });
+    HeldKeys held;
+    typeAll(*billingWindow.windowHandle(), keys);
+
+    closeLeftOpen.start(waitLimitMs());
+    held.release();
+    QTRY_VERIFY_WITH_TIMEOUT(held.allLetThrough(), waitLimitMs());
+    // Keys after a box's closing key go on once the operation that showed it has ended.
+    QTRY_COMPARE_WITH_TIMEOUT(resultCaptions(billingWindow), shownCaptions, waitLimitMs());
+    QVERIFY(!leftOpen);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(control<QLineEdit>(billingWindow, "txtQuantity")->text(), quantity);
 }
 
 QTEST_MAIN(HeldKeysTest)
