@@ -163,7 +163,7 @@ bool TypeAhead::passOnLateKey(QObject* watched, QEvent& event) {
         return true;
     }
     if (receiver == target) return false;
-    std::unique_ptr<QEvent> copy(event.clone());
+    const std::unique_ptr<QEvent> copy(event.clone());
     QCoreApplication::sendEvent(target, copy.get());
     return true;
 }
