@@ -40,18 +40,28 @@ void show(BillingView& view, const Message& message) {
     view.showMessage(message.prompt, message.title, message.icon);
 }
 
-bool anySelected(const BillingView& view, std::span<const Drink> options) {
+// The first of the options that is selected, if any.
+std::optional<Drink> firstSelected(const BillingView& view, std::span<const Drink> options) {
     // Every option is read, even once one is found selected.
-    bool selected = false;
-    for (const Drink option : options) selected = view.isSelected(option) || selected;
+    std::optional<Drink> selected;
+    for (const Drink option : options) {
+        if (view.isSelected(option) && !selected) selected = option;
+    }
     return selected;
 }
 
-Currency unitPrice(const BillingView& view) {
+struct ChosenDrink {
+    Currency price;
+    std::optional<Drink> drink;
+};
+
+ChosenDrink chosenDrink(const BillingView& view) {
     for (const DrinkPrice& entry : kDrinkPrices) {
-        if (anySelected(view, entry.options)) return entry.price;
+        if (const std::optional<Drink> drink = firstSelected(view, entry.options)) {
+            return {entry.price, drink};
+        }
     }
-    return kNoDrinkPrice;
+    return {kNoDrinkPrice, std::nullopt};
 }
 
 // The quantity the text gives, or the message that refuses the text.
@@ -142,7 +152,8 @@ bool Billing::runAlone(void (Billing::*operation)()) {
 }
 
 void Billing::calculate() {
-    const Currency price = unitPrice(view_);
+    lastItem_.reset();
+    const ChosenDrink chosen = chosenDrink(view_);
     const std::variant<std::int16_t, Message> quantity =
         readQuantity(view_.quantityText(), region_);
     if (const Message* refusal = std::get_if<Message>(&quantity)) {
@@ -150,14 +161,15 @@ void Billing::calculate() {
         view_.focusQuantity();
         return;
     }
-    const std::optional<PricedItem> item =
-        priceItem(state_.curSubTotal, price, std::get<std::int16_t>(quantity));
+    const std::int16_t taken = std::get<std::int16_t>(quantity);
+    const std::optional<PricedItem> item = priceItem(state_.curSubTotal, chosen.price, taken);
     if (!item) {
         show(view_, kItemAmountTooLarge);
         return;
     }
     state_.curSubTotal = item->subTotal;
     state_.curTotal = item->total;
+    lastItem_ = TakenItem{taken, chosen.drink};
     showItem(view_, region_, *item);
 }
 

@@ -1,11 +1,23 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "billing/billing_state.h"
 #include "billing/billing_view.h"
 #include "core/region.h"
 
 namespace orvanne::billing {
+
+// What Calculate Selection took for an item: the quantity and the drink that gave its price
+// (none when no option was selected).
+struct TakenItem {
+    std::int16_t quantity = 0;
+    std::optional<Drink> drink;
+
+    bool operator==(const TakenItem&) const = default;
+};
 
 // The four billing operations, one per push button, working on the billing state through a
 // BillingView. Each runs to completion; a refused operation changes nothing but what it shows.
@@ -28,6 +40,10 @@ public:
 
     const BillingState& state() const { return state_; }
 
+    // The item the last Calculate Selection priced; empty before the first, and after one
+    // that priced nothing.
+    const std::optional<TakenItem>& lastItem() const { return lastItem_; }
+
 private:
     bool runAlone(void (Billing::*operation)());
 
@@ -39,6 +55,7 @@ private:
     BillingView& view_;
     core::Region region_;
     BillingState state_;
+    std::optional<TakenItem> lastItem_;
     bool running_ = false;
 };
 

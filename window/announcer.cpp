@@ -9,8 +9,11 @@
 #include <QWidget>
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string_view>
 
 #include "billing/messages.h"
+#include "core/amount_text.h"
 #include "window/announcement.h"
 #include "window/caption_text.h"
 
@@ -56,11 +59,22 @@ QString spokenLabel(QLabel* label) {
     return QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
 }
 
-QString resultText(const Controls& controls, Result result) {
+// Nothing when the operation took no item.
+QString takenItem(const std::optional<billing::TakenItem>& taken) {
+    if (!taken) return {};
+    const billing::TakenItem& item = *taken;
+    const std::string_view drink =
+        item.drink ? billing::kSpokenDrinks.at(static_cast<std::size_t>(*item.drink))
+                   : billing::kSpokenNoDrink;
+    return fromUtf8(core::countText(item.quantity)) + fromUtf8(billing::kSpokenQuantityJoin) +
+           fromUtf8(drink) + fromUtf8(billing::kSpokenItemJoin);
+}
+
+QString resultText(const Controls& controls, const billing::Billing& billing, Result result) {
     switch (result) {
         case Result::ItemAmountAndTotal:
-            return spokenLabel(controls.lblItemAmount) + fromUtf8(billing::kSpokenResultsJoin) +
-                   spokenLabel(controls.lblTotal);
+            return takenItem(billing.lastItem()) + spokenLabel(controls.lblItemAmount) +
+                   fromUtf8(billing::kSpokenResultsJoin) + spokenLabel(controls.lblTotal);
         case Result::EntryCleared:
             return fromUtf8(billing::kSpokenEntryCleared);
         case Result::OrderClosed:
@@ -72,13 +86,13 @@ QString resultText(const Controls& controls, Result result) {
 
 }  // namespace
 
-void runAndAnnounce(QWidget& window, const Controls& controls, Member<WrappingButton> button,
-                    const std::function<bool()>& operation) {
+void runAndAnnounce(QWidget& window, const Controls& controls, const billing::Billing& billing,
+                    Member<WrappingButton> button, const std::function<bool()>& operation) {
     const DialogWatch watch;
     const bool ran = operation();
     const auto spoken = std::ranges::find(kSpokenResults, button, &SpokenResult::button);
     if (!ran || watch.dialogShown() || spoken == kSpokenResults.end()) return;
-    Announcement::of(window).tell(resultText(controls, spoken->result));
+    Announcement::of(window).tell(resultText(controls, billing, spoken->result));
 }
 
 }  // namespace orvanne::window

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "window/access_keys.h"
+
 namespace orvanne::window {
 namespace {
 
@@ -24,9 +26,17 @@ CommandKeys::CommandKeys(QWidget& window, QPushButton& defaultButton, QPushButto
 }
 
 bool CommandKeys::eventFilter(QObject* /*watched*/, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        // Accepted, the key comes as a key press instead of as the shortcut.
+        if (!isAccessKey(window_, static_cast<const QKeyEvent&>(*event))) return false;
+        event->accept();
+        return true;
+    }
     if (event->type() != QEvent::KeyPress) return false;
     const auto& key = static_cast<const QKeyEvent&>(*event);
-    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        return pressAccessKey(window_, key);
+    }
     if (isEnter(key)) {
         auto* focused = qobject_cast<QPushButton*>(window_.focusWidget());
         (focused != nullptr ? *focused : defaultButton_).click();

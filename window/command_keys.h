@@ -8,13 +8,14 @@ class QWidget;
 
 namespace orvanne::window {
 
-// The window's Enter and Esc. Enter presses the push button that has the focus, or the default
-// button when the focus is anywhere else; Esc presses the cancel button. Neither closes the
-// window. The keys are taken from the window and each of its controls before the control acts
-// on them: under some platform themes (GTK 3) frames and options take Return for themselves.
-// They are not shortcuts: a screen reader's bridge holds back each key until the screen reader
-// has seen it, and shortcuts act before that hold, so Enter would overtake the digits typed
-// just before it.
+// The window's command keys: Enter, Esc and the access keys. Enter presses the push button that
+// has the focus, or the default button when the focus is anywhere else; Esc presses the cancel
+// button. Neither closes the window. The keys are taken from the window and each of its
+// controls before the control acts on them: under some platform themes (GTK 3) frames and
+// options take Return for themselves. None acts as a shortcut: a screen reader's bridge holds
+// back each key press until the screen reader has seen it, and shortcuts act before that hold,
+// so Enter or Alt+O would overtake the digits typed just before it. The access keys' shortcuts
+// stay registered, so that assistive technology reads them, but are overridden.
 class CommandKeys final : public QObject {
     Q_OBJECT
 

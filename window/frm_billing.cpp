@@ -16,7 +16,6 @@
 #include "window/command_keys.h"
 #include "window/focus_order.h"
 #include "window/frame_centring.h"
-#include "window/immediate_access_keys.h"
 #include "window/layout.h"
 #include "window/option_group.h"
 #include "window/placement.h"
@@ -55,13 +54,6 @@ void keepStartingFont(QWidget& window) {
     window.setFont(font);
 }
 
-void makeAccessKeysImmediate(QWidget& window) {
-    auto* accessKeys = new ImmediateAccessKeys(&window);
-    for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
-        button->installEventFilter(accessKeys);
-    }
-}
-
 }  // namespace
 
 FrmBilling::FrmBilling(const core::Region& region, QWidget* parent)
@@ -88,7 +80,6 @@ Controls FrmBilling::buildControls(FrmBilling& window) {
     window.setStyle(style);
     keepStartingFont(window);
     const Controls controls = createControls(window, *style);
-    makeAccessKeysImmediate(window);
     setUpFocusOrder(controls);
     new OptionGroup(optionsInTabOrder(controls), &window);
     new CommandKeys(window, *(controls.*buttonWithRole(KeyRole::DefaultButton)),
@@ -100,7 +91,7 @@ void FrmBilling::connectCommands() {
     for (const Command& command : kCommands) {
         // A click while another operation runs (from within its message box) does nothing.
         connect(controls_.*command.button, &QPushButton::clicked, this, [this, command] {
-            runAndAnnounce(*this, controls_, command.button,
+            runAndAnnounce(*this, controls_, billing_, command.button,
                            [&] { return (billing_.*command.operation)(); });
         });
     }

@@ -6,6 +6,7 @@
 
 #include "window/frame_centring.h"
 #include "window/title_room.h"
+#include "window/type_ahead.h"
 
 namespace orvanne::window {
 namespace {
@@ -30,13 +31,17 @@ QString withLineFeeds(QString text) {
 
 }  // namespace
 
+MessageBox::MessageBox(QWidget& owner) : owner_(owner), typeAhead_(new TypeAhead(owner)) {}
+
 void MessageBox::show(const QString& prompt, const QString& title, billing::MessageIcon icon) {
     QMessageBox& shown = box();
     shown.setIcon(boxIcon(icon));
     shown.setWindowTitle(title);
     makeRoomForTitle(shown);
     shown.setText(withLineFeeds(prompt));
+    typeAhead_->boxOpening(shown);
     shown.exec();
+    typeAhead_->boxClosed();
     // Where no window manager hands the keyboard back to the owner, it takes it back itself.
     // Asked for even while the hidden box still counts as the active window, which would make
     // QWidget::activateWindow() do nothing.

@@ -157,6 +157,38 @@ TEST(CalculateSelection, ReadsBothIcedOptionsEvenWhenTheFirstIsSelected) {
                     R"(caption Tax "0.20")", R"(caption Total "$2.70")"));
 }
 
+// What the last run took: the quantity as read and rounded, and the drink that gave the price.
+struct TakenCase {
+    std::string name;
+    Item item;
+    std::optional<TakenItem> taken;
+
+    friend void PrintTo(const TakenCase& c, std::ostream* os) { *os << c.name; }
+};
+
+const TakenCase kTakenCases[] = {
+    {"ThreeEspresso", {Drink::Espresso, "3"}, TakenItem{3, Drink::Espresso}},
+    {"HalfToTheEven", {Drink::Latte, "2.5"}, TakenItem{2, Drink::Latte}},
+    {"Negative", {Drink::IcedLatte, "-1"}, TakenItem{-1, Drink::IcedLatte}},
+    {"NoOptionSelected", {std::nullopt, "3"}, TakenItem{3, std::nullopt}},
+    // A refused run took nothing, even after one that took an item.
+    {"NotNumeric", {Drink::Cappuccino, "abc"}, std::nullopt},
+    {"OutOfRange", {Drink::Cappuccino, "40000"}, std::nullopt},
+};
+
+class CalculateSelectionTakes : public ::testing::TestWithParam<TakenCase> {};
+
+TEST_P(CalculateSelectionTakes, TellsWhatTheLastRunTook) {
+    const TakenCase& c = GetParam();
+    Clerk clerk;
+    clerk.calculate(Drink::IcedCappuccino, "7");
+    clerk.calculate(c.item.drink, c.item.quantity);
+    EXPECT_EQ(clerk.billing.lastItem(), c.taken);
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, CalculateSelectionTakes, ::testing::ValuesIn(kTakenCases),
+                         [](const auto& info) { return info.param.name; });
+
 // A quantity text refused on top of an open order: the warning, then the focus goes back to the
 // quantity box, and nothing else changes.
 struct RefusedQuantityCase {

@@ -64,6 +64,35 @@ private:
     std::vector<QAccessible::Id> notifications_;
 };
 
+// The names of result labels told changed while it lives, each as the label then reads.
+class NameChanges final {
+public:
+    NameChanges() {
+        told_ = &names_;
+        QAccessible::installUpdateHandler(&NameChanges::update);
+    }
+    ~NameChanges() {
+        QAccessible::installUpdateHandler(nullptr);
+        told_ = nullptr;
+    }
+    NameChanges(const NameChanges&) = delete;
+    NameChanges& operator=(const NameChanges&) = delete;
+
+    const QStringList& told() const { return names_; }
+
+private:
+    static void update(QAccessibleEvent* event) {
+        QAccessibleInterface* changed = event->accessibleInterface();
+        if (event->type() != QAccessible::NameChanged || changed == nullptr) return;
+        if (changed->object() != nullptr && changed->object()->objectName().startsWith(u"lbl")) {
+            told_->append(changed->text(QAccessible::Name));
+        }
+    }
+
+    static inline QStringList* told_ = nullptr;
+    QStringList names_;
+};
+
 QAccessibleInterface& accessible(QObject& object) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&object);
     Q_ASSERT(iface != nullptr);
@@ -90,6 +119,8 @@ private slots:
     }
     void resultToldAfterEachOperation_data();
     void resultToldAfterEachOperation();
+    void everyChangedCaptionIsTold_data();
+    void everyChangedCaptionIsTold();
     void announcementNeverOnScreen();
     void eachAnnouncementKeepsItsText();
     void windowIsAFrame();
@@ -107,7 +138,9 @@ void AccessibleWindowTest::resultToldAfterEachOperation_data() {
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<QStringList>("told");
     // Three Cappuccino at $2: item 6.00, total 6.48 with the 8 % tax.
-    const QString threeCappuccino = QStringLiteral("Item Amount $6.00, Total Due $6.48");
+    // What was taken comes first.
+    const QString threeCappuccino =
+        QStringLiteral("3 Cappuccino: Item Amount $6.00, Total Due $6.48");
     QTest::newRow("Calculate Selection")
         << QStringList{"3", "Return"} << QStringList{threeCappuccino};
     QTest::newRow("then Clear for Next Item")
@@ -115,7 +148,15 @@ void AccessibleWindowTest::resultToldAfterEachOperation_data() {
     // One Espresso more: 6.00 + 2.25 = 8.25, total 8.91.
     QTest::newRow("then another item")
         << QStringList{"3", "Return", "Esc", "1", "Alt+O", "Return"}
-        << QStringList{threeCappuccino, "Entry cleared", "Item Amount $2.25, Total Due $8.91"};
+        << QStringList{threeCappuccino, "Entry cleared",
+                       "1 Espresso: Item Amount $2.25, Total Due $8.91"};
+    // The quantity as it was taken: 2.5 is 2 items (the half to the even neighbour), 2 × 1.75.
+    QTest::newRow("a quantity with a half")
+        << QStringList{"2", ".", "5", "Alt+T", "Return"}
+        << QStringList{"2 Latte: Item Amount $3.50, Total Due $3.78"};
+    QTest::newRow("a negative quantity")
+        << QStringList{"-", "1", "Alt+I", "Return"}
+        << QStringList{"-1 Iced Latte: Item Amount -$2.50, Total Due -$2.70"};
     QTest::newRow("then New Order") << QStringList{"3", "Return", "Alt+N"}
                                     << QStringList{threeCappuccino, "Order closed, totals cleared"};
     // A refused operation is told by its message box alone.
@@ -139,6 +180,38 @@ void AccessibleWindowTest::resultToldAfterEachOperation() {
     QCOMPARE(announcements.told(), told);
 }
 
+void AccessibleWindowTest::everyChangedCaptionIsTold_data() {
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QStringList>("told");
+    QTest::newRow("an item") << QStringList{} << QStringList{"3", "Return"}
+                             << QStringList{"Item Amount $6.00", "SubTotal $6.00", "Tax 0.48",
+                                            "Total Due $6.48"};
+    // The item amount shows the same again; the totals grow.
+    QTest::newRow("the same item again")
+        << QStringList{"3", "Return"} << QStringList{"Return"}
+        << QStringList{"SubTotal $12.00", "Tax 0.96", "Total Due $12.96"};
+    QTest::newRow("Clear for Next Item")
+        << QStringList{"3", "Return"} << QStringList{"Esc"} << QStringList{"Item Amount"};
+    QTest::newRow("New Order") << QStringList{"3", "Return"} << QStringList{"Alt+N"}
+                               << QStringList{"Item Amount", "SubTotal", "Tax", "Total Due"};
+}
+
+// Flat review and "where am I" read the labels' names afresh only when told that they changed.
+void AccessibleWindowTest::everyChangedCaptionIsTold() {
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, keys);
+    QFETCH(QStringList, told);
+    FrmBilling billingWindow(unitedStates());
+    QVERIFY(showActive(billingWindow));
+    pressAll(before);
+    const NameChanges changes;
+
+    pressAll(keys);
+
+    QCOMPARE(changes.told(), told);
+}
+
 void AccessibleWindowTest::announcementNeverOnScreen() {
     FrmBilling billingWindow(unitedStates());
     QVERIFY(showActive(billingWindow));
@@ -160,7 +233,8 @@ void AccessibleWindowTest::announcementNeverOnScreen() {
     QAccessibleInterface* label = notification->child(0);
     QCOMPARE(label->role(), QAccessible::StaticText);
     QCOMPARE(label->parent(), notification);
-    QCOMPARE(label->text(QAccessible::Name), QStringLiteral("Item Amount $6.00, Total Due $6.48"));
+    QCOMPARE(label->text(QAccessible::Name),
+             QStringLiteral("3 Cappuccino: Item Amount $6.00, Total Due $6.48"));
     // Only the label carries the text, so that it is read once.
     QCOMPARE(notification->text(QAccessible::Name), QString());
     for (QAccessibleInterface* part : {statusBar, notification, label}) {
@@ -178,9 +252,10 @@ void AccessibleWindowTest::eachAnnouncementKeepsItsText() {
     pressAll({"3", "Return", "Esc", "2", "Return", "Alt+N", "1", "Return", "Esc"});
     // Read once all have shown. 3 + 2 Cappuccino: 10.00, total 10.80; then a new order.
     QCOMPARE(announcements.told(),
-             (QStringList{"Item Amount $6.00, Total Due $6.48", "Entry cleared",
-                          "Item Amount $4.00, Total Due $10.80", "Order closed, totals cleared",
-                          "Item Amount $2.00, Total Due $2.16", "Entry cleared"}
+             (QStringList{"3 Cappuccino: Item Amount $6.00, Total Due $6.48", "Entry cleared",
+                          "2 Cappuccino: Item Amount $4.00, Total Due $10.80",
+                          "Order closed, totals cleared",
+                          "1 Cappuccino: Item Amount $2.00, Total Due $2.16", "Entry cleared"}
                   .mid(2)));
     // The oldest have gone, and the status bar holds what is kept, newest last.
     QAccessibleInterface* statusBar = announcements.last()->parent();

@@ -32,12 +32,21 @@ def press(keys):
 
 
 def said_enough(heard, step):
+    if step.includes:
+        return includes_in_order(heard, step.said)
     if step.echoes:
         return bool(heard) and heard[-1] == step.said[-1]
     return len(heard) >= len(step.said)
 
 
+def includes_in_order(heard, said):
+    rest = iter(heard)
+    return all(text in rest for text in said)
+
+
 def said_as_expected(heard, step):
+    if step.includes:
+        return said_enough(heard, step) and includes_in_order(heard, step.said)
     if not step.echoes:
         return heard == step.said
     # In order, each at most once, the last one always.

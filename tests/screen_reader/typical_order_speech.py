@@ -5,8 +5,13 @@ of each step as xdotool takes them, and every text Orca speaks for them, in orde
 so a step that follows typing starts once the box holds what was typed.
 
 The steps work every message box the window shows, the options and push buttons by Tab and the
-arrow keys, Orca's own commands (read title, where am I, flat review), and the typical order:
-3 Espresso, Esc, 1 Cappuccino, New Order, Summary.
+arrow keys, Orca's own commands (read title, where am I, flat review, the latest notification),
+and the typical order: 3 Espresso, Esc, 1 Cappuccino, New Order, Summary; then the typical order
+typed in one burst with no wait between keys and at 20 ms a key, and flat review of the totals
+after pricing the same item twice and after New Order.
+
+Orca 43 keeps what flat review read until the focus or the caret moves or flat review is left,
+so each review here is left before the next operation.
 """
 
 from collections import namedtuple
@@ -14,7 +19,7 @@ from collections import namedtuple
 # A step's speech is `said` exactly, unless it types or deletes characters (`echoes`): Orca
 # speaks each character as the quantity box takes it or gives it up, but leaves out those that
 # come faster than it speaks, all but the last.
-Step = namedtuple("Step", "name keys said echoes", defaults=[False])
+Step = namedtuple("Step", "name keys said echoes includes", defaults=[False, False])
 
 
 def typing(name, keys, characters):
@@ -38,6 +43,28 @@ def box(title, prompt):
 
 
 NUMERIC_BOX = box("Numeric Test", "Quantity must be numeric")
+
+TYPICAL_ORDER_KEYS = "3 alt+o Return Escape 1 Return alt+n alt+s"
+
+
+def burst(name, delay, orders):
+    """The typical order typed in one burst, `delay` ms between keys, then the summary of
+    `orders` orders of $9.45 each. Among the key echoes and the focus moves, Orca must say each
+    result, in order."""
+    return Step(name, f"key --delay {delay} {TYPICAL_ORDER_KEYS}",
+                ["3 Espresso: Item Amount $6.75, Total Due $7.29.", "Entry cleared.",
+                 "1 Cappuccino: Item Amount $2.00, Total Due $9.45.",
+                 "Order closed, totals cleared."]
+                + box("Dovrane Summary", f"Number Orders:  {orders}\nAverage Sale:  $9.45"),
+                includes=True)
+
+
+def bottom_totals(name, total):
+    """Flat review from the bottom line up to the total due, then out of flat review again."""
+    return [Step(f"{name}: flat review, the last line", with_orca("KP_Page_Up"),
+                 ["New Order Summary Exit"]),
+            Step(f"{name}: the line above", "key KP_Home", [total]),
+            Step(f"{name}: leave flat review", "key KP_Subtract", ["Leaving flat review."])]
 
 STEPS = [
     Step("the window opens with the caret in the quantity box", None,
@@ -97,10 +124,10 @@ STEPS = [
     Step("Espresso by its access key", "key alt+o",
          ["Coffee Selections panel.", "Espresso  $2.25.", "selected radio button"]),
     Step("Calculate Selection, Clear for Next Item", "key Return Escape",
-         ["Item Amount $6.75, Total Due $7.29.", "Entry cleared."]),
+         ["3 Espresso: Item Amount $6.75, Total Due $7.29.", "Entry cleared."]),
     # A digit and Enter at once: Enter must not overtake the digit that Orca still holds.
     Step("type 1 and Calculate Selection at once", "key 1 Return",
-         ["1", "Item Amount $2.00, Total Due $9.45."], echoes=True),
+         ["1", "1 Cappuccino: Item Amount $2.00, Total Due $9.45."], echoes=True),
     # The results as flat review reads them, from the last line of the window up.
     Step("flat review: the last line", with_orca("KP_Page_Up"), ["New Order Summary Exit"]),
     Step("the line above", "key KP_Home", ["Total Due $9.45"]),
@@ -113,4 +140,25 @@ STEPS = [
     Step("Summary", "key alt+s",
          box("Dovrane Summary", "Number Orders:  1\nAverage Sale:  $9.45")),
     Step("OK", "key Return", BACK_IN_QUANTITY),
+
+    # The typical order as a fast clerk types it, with no wait between keys and at 20 ms.
+    burst("the typical order in one burst", 0, 2),
+    Step("OK", "key Return", BACK_IN_QUANTITY),
+    burst("the typical order at 20 ms a key", 20, 3),
+    Step("OK", "key Return", BACK_IN_QUANTITY),
+
+    # Flat review reads the totals shown after each operation, though the focus stays put.
+    typing("type 1", "type 1", "1"),
+    Step("Calculate Selection", "key Return", ["1 Cappuccino: Item Amount $2.00, Total Due $2.16."]),
+    *bottom_totals("one Cappuccino", "Total Due $2.16"),
+    Step("the same item again", "key Return", ["1 Cappuccino: Item Amount $2.00, Total Due $4.32."]),
+    *bottom_totals("two Cappuccino", "Total Due $4.32"),
+    Step("New Order", "key alt+n", ["Order closed, totals cleared."]),
+    *bottom_totals("after New Order", "Total Due"),
+    # Orca's own command for the latest notification, bound to Orca+N in this set-up.
+    Step("the latest result again", with_orca("n"), ["Order closed, totals cleared"]),
+    typing("type 1", "type 1", "1"),
+    Step("Calculate Selection", "key Return", ["1 Cappuccino: Item Amount $2.00, Total Due $2.16."]),
+    Step("the latest result again", with_orca("n"),
+         ["1 Cappuccino: Item Amount $2.00, Total Due $2.16"]),
 ]

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "modal_boxes.h"
+#include "window/command_keys.h"
 #include "window/frm_billing.h"
 #include "window_fixture.h"
 
@@ -82,6 +83,7 @@ private slots:
     void accessKeysReachTheirControl();
     void accessKeysPressTheirButton_data();
     void accessKeysPressTheirButton();
+    void sharedAccessKeyOnlyMovesTheFocus();
     void enterPressesTheFocusedOrDefaultButton_data();
     void enterPressesTheFocusedOrDefaultButton();
     void enterRunsTheOperations();
@@ -249,6 +251,30 @@ void KeyboardTest::accessKeysPressTheirButton() {
     QTRY_COMPARE(clicks.clicked(), QStringList{button});
     // Exit closes the window; every other command leaves it open.
     QCOMPARE(billingWindow.isVisible(), button != u"cmdExit");
+}
+
+// A key that two controls share presses neither: each press moves the focus to the next of
+// them, round again after the last. A window of its own, since the billing window has none.
+void KeyboardTest::sharedAccessKeyOnlyMovesTheFocus() {
+    QWidget window;
+    auto* go = new QPushButton(QStringLiteral("&Go"), &window);
+    auto* grind = new QPushButton(QStringLiteral("&Grind"), &window);
+    auto* other = new QPushButton(QStringLiteral("&Other"), &window);
+    new orvanne::window::CommandKeys(window, *go, *other);
+    go->setObjectName(QStringLiteral("go"));
+    grind->setObjectName(QStringLiteral("grind"));
+    other->setFocus();
+    QVERIFY(showActive(window));
+    const QSignalSpy goClicks(go, &QPushButton::clicked);
+    const QSignalSpy grindClicks(grind, &QPushButton::clicked);
+
+    QStringList focused;
+    for (int i = 0; i < 3; ++i) {
+        press(Qt::Key_G, Qt::AltModifier);
+        focused.append(focusName());
+    }
+    QCOMPARE(focused, (QStringList{"go", "grind", "go"}));
+    QCOMPARE(goClicks.count() + grindClicks.count(), 0);
 }
 
 void KeyboardTest::enterPressesTheFocusedOrDefaultButton_data() {

@@ -1,0 +1,202 @@
+# SPDX-License-Identifier: MIT
+"""Measures how often keys typed in one burst act in the order typed: starts the program afresh
+for each trial, types a sequence with real X keys at a given delay between keys, waits until the
+window has settled, and compares its captions, quantity, selected option and open message box
+with what the sequence must give. Prints one line per sequence and delay: right/trials, and each
+wrong outcome seen with its count.
+
+As a test (ORVANNE_CHECK=1), each trial waits for the outcome expected and then for a while of
+quiet in which nothing changes, and the run fails when any trial ends otherwise.
+
+Usage: /usr/bin/python3 key_order_client.py PROGRAM OUTPUT_DIR
+Environment: ORVANNE_TRIALS (default 10), ORVANNE_DELAYS (default "0 10 20 40 60", in ms),
+ORVANNE_SEQUENCES (names to run, separated by ";"; default all), ORVANNE_ACCESSIBILITY_ON (1: switch Qt's
+accessibility on, for runs with no screen reader to switch it on).
+"""
+
+import collections
+import os
+import signal
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+SETTLE_SECONDS = 1.0
+# Long enough for a key that a screen reader's bridge holds (up to 100 ms) to act.
+QUIET_SECONDS = 0.4
+CHECKING = os.environ.get("ORVANNE_CHECK") == "1"
+LIMIT_SECONDS = int(os.environ.get("ORVANNE_WAIT_SECONDS", "60"))
+
+BLANK = ("Item Amount", "SubTotal", "Tax", "Total Due")
+
+
+def results(*values):
+    return tuple(f"{head} {value}".strip() for head, value in zip(BLANK, values))
+
+
+# name: (keys typed first and waited for, or None; the burst; keys typed once it settled, or
+# None; the outcome expected: captions, quantity, selected option, box).
+SEQUENCES = {
+    "3 alt+o Return": (None, "3 alt+o Return", None,
+                       (results("$6.75", "$6.75", "0.54", "$7.29"), "3", "Espresso", None)),
+    "2 alt+n after an item": ("1 Return", "2 alt+n", None, (BLANK, "", "Cappuccino", None)),
+    "1 alt+c": (None, "1 alt+c", None,
+                (results("$2.00", "$2.00", "0.16", "$2.16"), "1", "Cappuccino", None)),
+    "typical order, then Summary": (
+        None, "3 alt+o Return Escape 1 Return alt+n alt+s", None,
+        (BLANK, "", "Cappuccino", "Dovrane Summary: Number Orders:  1\nAverage Sale:  $9.45")),
+    "alt+n Return (the Return closes the box)": (
+        None, "alt+n Return", None, (BLANK, "", "Cappuccino", None)),
+    "box open: Return 5 alt+t 6": (
+        "alt+n", "Return 5 alt+t 6", None, (BLANK, "5", "Latte", None)),
+    "alt+n Escape 2 Return alt+n, then Summary": (
+        None, "alt+n Escape 2 Return alt+n", "alt+s",
+        (BLANK, "", "Cappuccino", "Dovrane Summary: Number Orders:  1\nAverage Sale:  $4.32")),
+}
+
+
+def descendants(accessible):
+    for child in accessible:
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def application(pid):
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.get_process_id() == pid:
+            return app
+    return None
+
+
+def showing(accessible):
+    return accessible.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def outcome(app):
+    """Captions, quantity, selected option and open box of the application, read afresh."""
+    app.clearCache()
+    window = box = None
+    for top in app:
+        if top is None or not showing(top):
+            continue
+        if top.name == "Orvanne":
+            window = top
+        else:
+            texts = [a.name for a in descendants(top) if a.getRole() == pyatspi.ROLE_LABEL and a.name]
+            box = f"{top.name}: {' '.join(texts)}"
+    if window is None:
+        return None
+    controls = list(descendants(window))
+    for control in controls:
+        control.clearCache()
+    captions = tuple(a.name for description in BLANK for a in controls
+                     if a.getRole() == pyatspi.ROLE_LABEL and a.description == description)
+    quantity = next(a.queryText().getText(0, -1) for a in controls
+                    if a.getRole() == pyatspi.ROLE_TEXT and a.name == "Quantity")
+    selected = next((a.name.split("  ")[0] for a in controls
+                     if a.getRole() == pyatspi.ROLE_RADIO_BUTTON
+                     and a.getState().contains(pyatspi.STATE_CHECKED)), None)
+    return captions, quantity, selected, box
+
+
+def settled(app, start, expected=None):
+    """The outcome once it has changed from `start` (unless `start` is what is expected: a box
+    may open and close between two looks) and then not changed for a while: for SETTLE_SECONDS,
+    or when checking, for QUIET_SECONDS (after becoming the one expected, if given)."""
+    quiet = QUIET_SECONDS if CHECKING else SETTLE_SECONDS
+    deadline = time.monotonic() + LIMIT_SECONDS
+    last, since = None, time.monotonic()
+    while time.monotonic() < deadline:
+        try:
+            now = outcome(app)
+        except Exception:  # the tree changes while a box opens or closes
+            now = None
+        if now != last:
+            last, since = now, time.monotonic()
+        elif now is not None and (now != start or expected == start) and \
+                time.monotonic() - since >= quiet:
+            if not CHECKING or expected is None or now == expected:
+                return now
+        time.sleep(0.05)
+    return last
+
+
+def type_keys(keys, delay):
+    subprocess.run(["xdotool", "key", "--delay", str(delay), *keys.split()], check=True)
+
+
+def ready(app):
+    """Whether the window is shown with the focus in the quantity box."""
+    try:
+        app.clearCache()
+        return any(a.getRole() == pyatspi.ROLE_TEXT and a.name == "Quantity"
+                   and a.getState().contains(pyatspi.STATE_FOCUSED)
+                   for top in app if top is not None for a in descendants(top))
+    except Exception:
+        return False
+
+
+def wait_until(probe):
+    deadline = time.monotonic() + LIMIT_SECONDS
+    while time.monotonic() < deadline:
+        found = probe()
+        if found:
+            return found
+        time.sleep(0.05)
+    raise RuntimeError("timed out")
+
+
+def trial(program, environment, sequence, delay):
+    before, burst, after, expected = sequence
+    process = subprocess.Popen([program], env=environment)
+    try:
+        app = wait_until(lambda: application(process.pid))
+        wait_until(lambda: ready(app))
+        if before is not None:
+            start = outcome(app)
+            type_keys(before, 100)
+            settled(app, start)
+        start = outcome(app)
+        type_keys(burst, delay)
+        if after is not None:
+            settled(app, start)
+            start = outcome(app)
+            type_keys(after, 100)
+        return settled(app, start, expected)
+    finally:
+        process.send_signal(signal.SIGTERM)
+        process.wait()
+
+
+def main():
+    program = sys.argv[1]
+    trials = int(os.environ.get("ORVANNE_TRIALS", "10"))
+    delays = [int(d) for d in os.environ.get("ORVANNE_DELAYS", "0 10 20 40 60").split()]
+    names = os.environ.get("ORVANNE_SEQUENCES")
+    chosen = [n for n in SEQUENCES if names is None or n in names.split(";")]
+    environment = dict(os.environ, LC_ALL="en_US.UTF-8", QT_QPA_PLATFORM="xcb")
+    if os.environ.get("ORVANNE_ACCESSIBILITY_ON") == "1":
+        environment["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+    failed = False
+    for name in chosen:
+        sequence = SEQUENCES[name]
+        for delay in delays:
+            seen = collections.Counter(trial(program, environment, sequence, delay)
+                                       for _ in range(trials))
+            right = seen.pop(sequence[3], 0)
+            failed = failed or bool(seen)
+            wrong = "; ".join(f"{count}x {found!r}" for found, count in seen.items())
+            print(f"{name} | D={delay} | {right}/{trials}" + (f" | {wrong}" if wrong else ""),
+                  flush=True)
+    if CHECKING and failed:
+        print("FAIL: a burst did not act in the order typed", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

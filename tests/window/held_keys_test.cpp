@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: MIT
+// Keys that a screen reader's bridge holds back until the screen reader has seen them, then
+// lets through in the order typed: every key, access keys included, must still act in that
+// order. A key acting as soon as it arrives would overtake the keys held before it.
+#include "held_keys.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <vector>
+
+#include "modal_boxes.h"
+#include "wait_limit.h"
+#include "window/frm_billing.h"
+#include "window_fixture.h"
+
+using orvanne::window::FrmBilling;
+using namespace orvanne::window::testing;
+using orvanne::testing::waitLimitMs;
+
+namespace {
+
+// Keys as xdotool names them: a digit, "Return", "Escape", or "alt+" and a letter.
+void typeAll(QWindow& window, const QStringList& keys) {
+    for (const QString& key : keys) {
+        if (key == u"Return") {
+            QTest::keyClick(&window, Qt::Key_Return);
+        } else if (key == u"Escape") {
+            QTest::keyClick(&window, Qt::Key_Escape);
+        } else if (key.startsWith(u"alt+")) {
+            QTest::keyClick(&window, key.back().toLatin1(), Qt::AltModifier);
+        } else {
+            QTest::keyClick(&window, key.front().toLatin1());
+        }
+    }
+}
+
+QString selectedOption(const QWidget& window) {
+    for (const QRadioButton* option : window.findChildren<QRadioButton*>()) {
+        if (option->isChecked()) return option->objectName();
+    }
+    return {};
+}
+
+QStringList boxTexts(const ModalBoxes& boxes) {
+    QStringList texts;
+    for (const ShownBox& box : boxes.shown())
+        texts.append(box.title + QStringLiteral(": ") + box.text);
+    return texts;
+}
+
+const QString kOneOrderOf945 =
+    QStringLiteral("Dovrane Summary: Number Orders:  1\nAverage Sale:  $9.45");
+
+}  // namespace
+
+class HeldKeysTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(expectedLibraryLoaded()); }
+    void cleanup() { QVERIFY(nothingLeftOpen()); }
+
+    void heldKeysActInTheOrderTyped_data();
+    void heldKeysActInTheOrderTyped();
+    void keysLetThroughLateGoWhereKeysGoNow_data();
+    void keysLetThroughLateGoWhereKeysGoNow();
+};
+
+void HeldKeysTest::heldKeysActInTheOrderTyped_data() {
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QStringList>("shownCaptions");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<QStringList>("boxes");
+
+    // Alt+O gives the focus to the option: the 3 must be in the quantity box before it does.
+    // 3 × 2.25 = 6.75, tax 0.54.
+    QTest::newRow("3 Alt+O Enter prices 3 Espresso")
+        << QStringList{"3", "alt+o", "Return"} << QStringList{"$6.75", "$6.75", "0.54", "$7.29"}
+        << "optEspresso"
+        << "3" << QStringList{};
+    // New Order closes the order of one Cappuccino (2.16) and then clears the 2 typed before it.
+    QTest::newRow("an item, then 2 Alt+N closes the order and clears the 2")
+        << QStringList{"1", "Return", "2", "alt+n"} << QStringList{"", "", "", ""}
+        << "optCappuccino"
+        << "" << QStringList{};
+    QTest::newRow("1 Alt+C prices one Cappuccino")
+        << QStringList{"1", "alt+c"} << QStringList{"$2.00", "$2.00", "0.16", "$2.16"}
+        << "optCappuccino"
+        << "1" << QStringList{};
+    QTest::newRow("Alt+L then 2 keeps the 2")
+        << QStringList{"3", "Return", "alt+l", "2"} << QStringList{"", "$6.00", "0.48", "$6.48"}
+        << "optCappuccino"
+        << "2" << QStringList{};
+    // Alt+T gives the focus to Latte, Alt+Q brings it back to the quantity box for the 2:
+    // 2 × 1.75 = 3.50, tax 0.28.
+    QTest::newRow("Alt+T Alt+Q 2 Enter prices 2 Latte")
+        << QStringList{"alt+t", "alt+q", "2", "Return"}
+        << QStringList{"$3.50", "$3.50", "0.28", "$3.78"} << "optLatte"
+        << "2" << QStringList{};
+    // The typical order: 3 Espresso, Esc, 1 Cappuccino, New Order, Summary.
+    QTest::newRow("the typical order in one burst")
+        << QStringList{"3", "alt+o", "Return", "Escape", "1", "Return", "alt+n", "alt+s"}
+        << QStringList{"", "", "", ""} << "optCappuccino"
+        << "" << QStringList{kOneOrderOf945};
+}
+
+void HeldKeysTest::heldKeysActInTheOrderTyped() {
+    QFETCH(QStringList, keys);
+    QFETCH(QStringList, shownCaptions);
+    QFETCH(QString, selected);
+    QFETCH(QString, quantity);
+    QFETCH(QStringList, boxes);
+
+    ModalBoxes shown;
+    FrmBilling billingWindow(unitedStates());
+    QVERIFY(showActive(billingWindow));
+    HeldKeys held;
+
+    typeAll(*billingWindow.windowHandle(), keys);
+    // Nothing has reached the window yet: no shortcut acted on its own.
+    QCOMPARE(resultCaptions(billingWindow), (QStringList{"", "", "", ""}));
+    QCOMPARE(selectedOption(billingWindow), QStringLiteral("optCappuccino"));
+    QVERIFY(shown.shown().empty());
+
+    held.release();
+    QTRY_VERIFY_WITH_TIMEOUT(held.allLetThrough(), waitLimitMs());
+    QCOMPARE(resultCaptions(billingWindow), shownCaptions);
+    QCOMPARE(selectedOption(billingWindow), selected);
+    QCOMPARE(control<QLineEdit>(billingWindow, "txtQuantity")->text(), quantity);
+    QCOMPARE(boxTexts(shown), boxes);
+}
+
+// Keys let through after a box has opened go to the box, and those after the key that closed it
+// go to the window. The window hands them on only on X11, where it holds keys for type-ahead.
+void HeldKeysTest::keysLetThroughLateGoWhereKeysGoNow_data() {
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QStringList>("shownCaptions");
+    QTest::addColumn<QString>("quantity");
+    // New Order warns (no order); the Return closes its box; then 2 Cappuccino: 4.00, tax 0.32.
+    QTest::newRow("Alt+N Enter 2 Enter") << QStringList{"alt+n", "Return", "2", "Return"}
+                                         << QStringList{"$4.00", "$4.00", "0.32", "$4.32"} << "2";
+    QTest::newRow("Esc Esc 3 Alt+O Enter")
+        << QStringList{"Escape", "Escape", "3", "alt+o", "Return"}
+        << QStringList{"$6.75", "$6.75", "0.54", "$7.29"} << "3";
+}
+
+void HeldKeysTest::keysLetThroughLateGoWhereKeysGoNow() {
+    QFETCH(QStringList, keys);
+    QFETCH(QStringList, shownCaptions);
+    QFETCH(QString, quantity);
+    if (QGuiApplication::platformName() != u"xcb") QSKIP("type-ahead holds keys on X11 only");
+
+    FrmBilling billingWindow(unitedStates());
+    QVERIFY(showActive(billingWindow));
+    // A box that the keys leave open is closed once the wait is over, and the test fails.
+    bool leftOpen = false;
+    QTimer closeLeftOpen;
+    closeLeftOpen.setSingleShot(true);
+    QObject::connect(&closeLeftOpen, &QTimer::timeout, [&leftOpen] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            leftOpen = true;
+            box->close();
+        }
+    });
+    HeldKeys held;
+    typeAll(*billingWindow.windowHandle(), keys);
+
+    closeLeftOpen.start(waitLimitMs());
+    held.release();
+    QTRY_VERIFY_WITH_TIMEOUT(held.allLetThrough(), waitLimitMs());
+    // Keys after a box's closing key go on once the operation that showed it has ended.
+    QTRY_COMPARE_WITH_TIMEOUT(resultCaptions(billingWindow), shownCaptions, waitLimitMs());
+    QVERIFY(!leftOpen);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(control<QLineEdit>(billingWindow, "txtQuantity")->text(), quantity);
+}
+
+QTEST_MAIN(HeldKeysTest)
+#include "held_keys_test.moc"

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QAbstractNativeEventFilter>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <array>
+#include <deque>
+#include <memory>
+#include <vector>
+
+class QDialog;
+class QWidget;
+
+namespace orvanne::window {
+
+// Type-ahead around a modal box on X11: each key acts as if the clerk had waited for the screen
+// before typing it. A key typed after the key that opens a box, before the box has the keyboard,
+// goes to the box; keys typed after the key that closes it, before the window has the keyboard
+// back, go to the window, whole, with their modifiers. The toolkit decides where a key goes as
+// it reads it from the X server, often before it has acted on the keys before it, and would give
+// the first to the window, which the box blocks, and the others to the box, now hidden.
+//
+// How: every X key event is held as it is read and sent again, in the order typed, one at a
+// time: each once the one before has reached the toolkit's window, and once the keyboard is
+// where keys must go. Where the keyboard is, is followed from the X focus events as the toolkit
+// follows them: it hands each key to the window with the X focus, or with none to the window
+// the key was sent to. A key goes on after kLongestWait even where the keyboard never arrives,
+// as it would have gone without the hold. Elsewhere than on X11 it does nothing.
+class TypeAhead final : public QObject, public QAbstractNativeEventFilter {
+    Q_OBJECT
+
+public:
+    explicit TypeAhead(QWidget& window);
+    ~TypeAhead() override;
+
+    TypeAhead(const TypeAhead&) = delete;
+    TypeAhead& operator=(const TypeAhead&) = delete;
+
+    // Keys go to `box` from now on, and to the window again once it is finished; those after
+    // the closing key act once the box has closed and the operation that showed it has ended
+    // (boxClosed() is called when it returns).
+    void boxOpening(QDialog& box);
+    void boxClosed();
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    using KeyEvent = std::array<char, 32>;
+
+    void boxFinished();
+    void sendKeysTo(QWidget& target);
+    bool keyboardArrived() const;
+    void followFocus(const void* message);
+    bool holdKey(const void* message);
+    void keyReachedTheToolkit();
+    bool passOnLateKey(QObject* watched, QEvent& event);
+    void sendNext();
+    void stopWaiting();
+
+    QWidget& window_;
+    QPointer<QWidget> target_;
+    quintptr focused_ = 0;  // the X window with the keyboard, as the toolkit has it; 0 for none
+    bool waitingForKeyboard_ = false;
+    bool sent_ = false;        // a key sent again that has not reached the toolkit's window yet
+    bool sentRead_ = false;    // and that the toolkit has read back
+    bool boxShowing_ = false;  // a box is open, or finished but its operation has not ended
+    std::deque<KeyEvent> held_;
+    std::vector<std::unique_ptr<QEvent>> lateKeys_;
+    QTimer longestWait_;
+};
+
+}  // namespace orvanne::window
