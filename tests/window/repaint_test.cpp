@@ -181,38 +181,40 @@ void typeOrder(const QString& typed, const QList<QKeySequence>& keys) {
     for (const QKeySequence& key : keys) press(key[0].key(), key[0].keyboardModifiers());
 }
 
+// Types the current row's order, then waits until the last control it changes has painted and
+// every paint it started has run.
+void typeRowAndAwaitItsLastPaint(const QWidget& window, const PaintCounter& counter) {
+    QFETCH(QString, typed);
+    QFETCH(QList<QKeySequence>, keys);
+    QFETCH(QString, lastChanged);
+    typeOrder(typed, keys);
+    const QWidget* last = control(window, qPrintable(lastChanged));
+    QTRY_VERIFY_WITH_TIMEOUT(counter.paints(*last) > 0, waitLimitMs());
+    QCoreApplication::processEvents();
+}
+
 }  // namespace
 
 void RepaintTest::changedControlsRepaintAlone_data() { addOrderRows(); }
 
 void RepaintTest::changedControlsRepaintAlone() {
-    QFETCH(QString, typed);
-    QFETCH(QList<QKeySequence>, keys);
-    QFETCH(QString, lastChanged);
     FrmBilling billingWindow(unitedStates());
     QVERIFY(shownAndSettled(billingWindow));
     const PaintCounter counter(billingWindow);
 
-    typeOrder(typed, keys);
-    const QWidget* last = control(billingWindow, qPrintable(lastChanged));
-    QTRY_VERIFY_WITH_TIMEOUT(counter.paints(*last) > 0, waitLimitMs());
-    QCoreApplication::processEvents();
+    typeRowAndAwaitItsLastPaint(billingWindow, counter);
+    if (QTest::currentTestFailed()) return;
     QCOMPARE(counter.paintedAmong(fixedControls(billingWindow)), QStringList{});
 }
 
 void RepaintTest::partialRepaintsShowWhatAFreshPaintShows_data() { addOrderRows(); }
 
 void RepaintTest::partialRepaintsShowWhatAFreshPaintShows() {
-    QFETCH(QString, typed);
-    QFETCH(QList<QKeySequence>, keys);
-    QFETCH(QString, lastChanged);
     FrmBilling billingWindow(unitedStates());
     QVERIFY(shownAndSettled(billingWindow));
     const PaintCounter counter(billingWindow);
-    typeOrder(typed, keys);
-    const QWidget* last = control(billingWindow, qPrintable(lastChanged));
-    QTRY_VERIFY_WITH_TIMEOUT(counter.paints(*last) > 0, waitLimitMs());
-    QCoreApplication::processEvents();
+    typeRowAndAwaitItsLastPaint(billingWindow, counter);
+    if (QTest::currentTestFailed()) return;
     const QImage repaintedInParts = shownOnScreen(billingWindow);
 
     const QImage paintedAfresh = paintedAsAWhole(billingWindow, counter);
