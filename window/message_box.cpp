@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "window/message_box.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QWindow>
 
@@ -54,6 +55,8 @@ QMessageBox& MessageBox::box() {
         box_->setTextFormat(Qt::PlainText);
         box_->setWindowModality(Qt::ApplicationModal);
         new BoxCentring(*box_, owner_);
+        // A button is clicked, by key or pointer, before the box hides.
+        QObject::connect(box_, &QMessageBox::buttonClicked, typeAhead_, &TypeAhead::boxClosing);
     }
     return *box_;
 }

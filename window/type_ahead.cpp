@@ -78,6 +78,20 @@ void TypeAhead::boxClosed() {
     QMetaObject::invokeMethod(this, &TypeAhead::sendNext, Qt::QueuedConnection);
 }
 
+// The X server sends keys to the window with its focus. Once a box that has it is unmapped, no
+// window of ours has it until a window manager hands it to the window, and keys typed in that
+// gap are lost (under openbox, now and then on a busy machine). So the window takes it while
+// the box still has it. At the current time, not that of the closing key: a key typed before
+// the box had the keyboard is older than the focus change that gave it, and the X server
+// ignores a focus change older than the last.
+void TypeAhead::boxClosing() {
+    xcb_connection_t* connection = x11Connection();
+    if (connection == nullptr) return;
+    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT,
+                        static_cast<xcb_window_t>(window_.winId()), XCB_CURRENT_TIME);
+    xcb_flush(connection);
+}
+
 void TypeAhead::boxFinished() { sendKeysTo(window_); }
 
 void TypeAhead::sendKeysTo(QWidget& target) {

@@ -43,6 +43,8 @@ public:
     // (boxClosed() is called when it returns).
     void boxOpening(QDialog& box);
     void boxClosed();
+    // The box is about to close: the window takes the X keyboard back before the box lets go.
+    void boxClosing();
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 

@@ -10,9 +10,8 @@ quiet in which nothing changes, and the run fails when any trial ends otherwise.
 
 Usage: /usr/bin/python3 key_order_client.py PROGRAM OUTPUT_DIR
 Environment: ORVANNE_TRIALS (default 10), ORVANNE_DELAYS (default "0 10 20 40 60", in ms),
-ORVANNE_SEQUENCES (names to run, separated by ";"; default all), ORVANNE_LEAVE_OUT (one name
-not to run), ORVANNE_ACCESSIBILITY_ON (1: switch Qt's
-accessibility on, for runs with no screen reader to switch it on).
+ORVANNE_SEQUENCES (names to run, separated by ";"; default all), ORVANNE_ACCESSIBILITY_ON (1:
+switch Qt's accessibility on, for runs with no screen reader to switch it on).
 """
 
 import collections
@@ -178,10 +177,7 @@ def main():
     trials = int(os.environ.get("ORVANNE_TRIALS", "10"))
     delays = [int(d) for d in os.environ.get("ORVANNE_DELAYS", "0 10 20 40 60").split()]
     names = os.environ.get("ORVANNE_SEQUENCES")
-    # One sequence that a run leaves out, named whole.
-    left_out = os.environ.get("ORVANNE_LEAVE_OUT")
-    chosen = [n for n in SEQUENCES
-              if (names is None or n in names.split(";")) and n != left_out]
+    chosen = [n for n in SEQUENCES if names is None or n in names.split(";")]
     environment = dict(os.environ, LC_ALL="en_US.UTF-8", QT_QPA_PLATFORM="xcb")
     if os.environ.get("ORVANNE_ACCESSIBILITY_ON") == "1":
         environment["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
