@@ -86,7 +86,8 @@ void TypeAhead::boxClosed() {
 // ignores a focus change older than the last.
 void TypeAhead::boxClosing() {
     xcb_connection_t* connection = x11Connection();
-    if (connection == nullptr) return;
+    // Only a window that shows can take the focus.
+    if (connection == nullptr || !window_.isVisible() || window_.isMinimized()) return;
     xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT,
                         static_cast<xcb_window_t>(window_.winId()), XCB_CURRENT_TIME);
     xcb_flush(connection);

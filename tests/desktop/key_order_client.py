@@ -11,7 +11,10 @@ quiet in which nothing changes, and the run fails when any trial ends otherwise.
 Usage: /usr/bin/python3 key_order_client.py PROGRAM OUTPUT_DIR
 Environment: ORVANNE_TRIALS (default 10), ORVANNE_DELAYS (default "0 10 20 40 60", in ms),
 ORVANNE_SEQUENCES (names to run, separated by ";"; default all), ORVANNE_ACCESSIBILITY_ON (1:
-switch Qt's accessibility on, for runs with no screen reader to switch it on).
+switch Qt's accessibility on, for runs with no screen reader to switch it on), ORVANNE_OVERLAP_MS
+(type each burst as presses this many ms apart, each plain key let go after the next is down, in
+place of the delays), ORVANNE_PLATFORM (wayland: run the program on the Wayland compositor of
+WAYLAND_DISPLAY, with the keys typed on the X server that shows it).
 """
 
 import collections
@@ -28,6 +31,8 @@ SETTLE_SECONDS = 1.0
 QUIET_SECONDS = 0.4
 CHECKING = os.environ.get("ORVANNE_CHECK") == "1"
 LIMIT_SECONDS = int(os.environ.get("ORVANNE_WAIT_SECONDS", "60"))
+# Bursts typed as overlapping presses this many ms apart, in place of xdotool's --delay.
+OVERLAP_MS = int(os.environ["ORVANNE_OVERLAP_MS"]) if "ORVANNE_OVERLAP_MS" in os.environ else None
 
 BLANK = ("Item Amount", "SubTotal", "Tax", "Total Due")
 
@@ -51,6 +56,9 @@ SEQUENCES = {
         None, "alt+n Return", None, (BLANK, "", "Cappuccino", None)),
     "box open: Return 5 alt+t 6": (
         "alt+n", "Return 5 alt+t 6", None, (BLANK, "5", "Latte", None)),
+    "20 typical orders, then Summary": (
+        None, " ".join(["3 alt+o Return Escape 1 Return alt+n"] * 20), "alt+s",
+        (BLANK, "", "Cappuccino", "Dovrane Summary: Number Orders:  20\nAverage Sale:  $9.45")),
     "alt+n Escape 2 Return alt+n, then Summary": (
         None, "alt+n Escape 2 Return alt+n", "alt+s",
         (BLANK, "", "Cappuccino", "Dovrane Summary: Number Orders:  1\nAverage Sale:  $4.32")),
@@ -125,8 +133,32 @@ def settled(app, start, expected=None):
     return last
 
 
+def overlapping(keys, apart):
+    """xdotool commands pressing each key `apart` ms after the one before, as a hand does: a
+    plain key is let go only after the next is down; a chord (alt+o) is let go before it."""
+    commands, held = [], None
+    for key in keys.split():
+        commands += ["keydown", key]
+        if held is not None:
+            commands += ["keyup", held]
+            held = None
+        if "+" in key:
+            commands += ["keyup", key]
+        else:
+            held = key
+        commands += ["sleep", str(apart / 1000)]
+    return commands + (["keyup", held] if held is not None else [])
+
+
 def type_keys(keys, delay):
     subprocess.run(["xdotool", "key", "--delay", str(delay), *keys.split()], check=True)
+
+
+def type_burst(keys, delay):
+    if OVERLAP_MS is None:
+        type_keys(keys, delay)
+    else:
+        subprocess.run(["xdotool", *overlapping(keys, OVERLAP_MS)], check=True)
 
 
 def ready(app):
@@ -161,7 +193,7 @@ def trial(program, environment, sequence, delay):
             type_keys(before, 100)
             settled(app, start)
         start = outcome(app)
-        type_keys(burst, delay)
+        type_burst(burst, delay)
         if after is not None:
             settled(app, start)
             start = outcome(app)
@@ -179,6 +211,10 @@ def main():
     names = os.environ.get("ORVANNE_SEQUENCES")
     chosen = [n for n in SEQUENCES if names is None or n in names.split(";")]
     environment = dict(os.environ, LC_ALL="en_US.UTF-8", QT_QPA_PLATFORM="xcb")
+    if os.environ.get("ORVANNE_PLATFORM") == "wayland":
+        # The program on the compositor of WAYLAND_DISPLAY; xdotool still types on DISPLAY.
+        environment.update(QT_QPA_PLATFORM="wayland", XDG_SESSION_TYPE="wayland")
+        del environment["DISPLAY"]
     if os.environ.get("ORVANNE_ACCESSIBILITY_ON") == "1":
         environment["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
     failed = False
