@@ -41,26 +41,30 @@ def results(*values):
     return tuple(f"{head} {value}".strip() for head, value in zip(BLANK, values))
 
 
-# name: (keys typed first and waited for, or None; the burst; keys typed once it settled, or
-# None; the outcome expected: captions, quantity, selected option, box).
+# The window with nothing in it and no box open.
+CLEAR = (BLANK, "", "Cappuccino", None)
+
+# name: (keys typed first and waited for, or None; the burst; keys typed once it settled, with
+# the outcome the burst must give before them, or None; the outcome expected: captions,
+# quantity, selected option, box).
 SEQUENCES = {
     "3 alt+o Return": (None, "3 alt+o Return", None,
                        (results("$6.75", "$6.75", "0.54", "$7.29"), "3", "Espresso", None)),
-    "2 alt+n after an item": ("1 Return", "2 alt+n", None, (BLANK, "", "Cappuccino", None)),
+    "2 alt+n after an item": ("1 Return", "2 alt+n", None, CLEAR),
     "1 alt+c": (None, "1 alt+c", None,
                 (results("$2.00", "$2.00", "0.16", "$2.16"), "1", "Cappuccino", None)),
     "typical order, then Summary": (
         None, "3 alt+o Return Escape 1 Return alt+n alt+s", None,
         (BLANK, "", "Cappuccino", "Dovrane Summary: Number Orders:  1\nAverage Sale:  $9.45")),
     "alt+n Return (the Return closes the box)": (
-        None, "alt+n Return", None, (BLANK, "", "Cappuccino", None)),
+        None, "alt+n Return", None, CLEAR),
     "box open: Return 5 alt+t 6": (
         "alt+n", "Return 5 alt+t 6", None, (BLANK, "5", "Latte", None)),
     "20 typical orders, then Summary": (
-        None, " ".join(["3 alt+o Return Escape 1 Return alt+n"] * 20), "alt+s",
+        None, " ".join(["3 alt+o Return Escape 1 Return alt+n"] * 20) + " alt+s", None,
         (BLANK, "", "Cappuccino", "Dovrane Summary: Number Orders:  20\nAverage Sale:  $9.45")),
     "alt+n Escape 2 Return alt+n, then Summary": (
-        None, "alt+n Escape 2 Return alt+n", "alt+s",
+        None, "alt+n Escape 2 Return alt+n", ("alt+s", CLEAR),
         (BLANK, "", "Cappuccino", "Dovrane Summary: Number Orders:  1\nAverage Sale:  $4.32")),
 }
 
@@ -195,9 +199,10 @@ def trial(program, environment, sequence, delay):
         start = outcome(app)
         type_burst(burst, delay)
         if after is not None:
-            settled(app, start)
+            keys, between = after
+            settled(app, start, between)
             start = outcome(app)
-            type_keys(after, 100)
+            type_keys(keys, 100)
         return settled(app, start, expected)
     finally:
         process.send_signal(signal.SIGTERM)
