@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QRadioButton>
 #include <QTest>
 
 #include "wait_limit.h"
@@ -32,6 +33,14 @@ QStringList resultCaptions(const QWidget& window) {
     QStringList captions;
     for (const QLabel* label : resultLabels(window)) captions.append(label->text());
     return captions;
+}
+
+QStringList selectedOptions(const QWidget& window) {
+    QStringList selected;
+    for (const QRadioButton* option : window.findChildren<QRadioButton*>()) {
+        if (option->isChecked()) selected.append(option->objectName());
+    }
+    return selected;
 }
 
 QString focusName() {

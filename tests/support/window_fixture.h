@@ -33,6 +33,10 @@ QList<QLabel*> resultLabels(const QWidget& window);
 // Their captions, in the same order.
 QStringList resultCaptions(const QWidget& window);
 
+// The names of the options that are checked, in the window's order of its children: one in an
+// exclusive group, none when no option is checked.
+QStringList selectedOptions(const QWidget& window);
+
 // The name of the widget that has the keyboard focus, or "(none)".
 QString focusName();
 

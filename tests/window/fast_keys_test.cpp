@@ -3,9 +3,7 @@
 // it, the next one straight after, with no wait between them. Every key must take effect in the
 // order typed, at once; no operation may start while another one's message box is open.
 #include <QAbstractButton>
-#include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
@@ -49,22 +47,6 @@ void send(QWindow& window, const Strokes& strokes) {
     for (const Stroke& stroke : strokes) {
         QTest::keyClick(&window, stroke.key, stroke.modifiers);
     }
-}
-
-QStringList captions(const QWidget& window) {
-    QStringList shown;
-    for (const char* name : {"lblItemAmount", "lblSubTotal", "lblTax", "lblTotal"}) {
-        shown.append(control<QLabel>(window, name)->text());
-    }
-    return shown;
-}
-
-QString selectedOption(const QWidget& window) {
-    QStringList selected;
-    for (const QRadioButton* option : window.findChildren<QRadioButton*>()) {
-        if (option->isChecked()) selected.append(option->objectName());
-    }
-    return selected.join(u',');
 }
 
 // A button held down is an animated click still to come.
@@ -161,9 +143,9 @@ void FastKeysTest::keysTakeEffectInTheOrderTyped() {
 
     send(window, strokes);
     // Read at once, with no wait: nothing may be left to happen later.
-    QCOMPARE(captions(billingWindow), shownCaptions);
+    QCOMPARE(resultCaptions(billingWindow), shownCaptions);
     QVERIFY(noClickPending(billingWindow));
-    QCOMPARE(selectedOption(billingWindow), selected);
+    QCOMPARE(selectedOptions(billingWindow).join(u','), selected);
     QCOMPARE(control<QLineEdit>(billingWindow, "txtQuantity")->text(), quantity);
     QCOMPARE(titles(shown), boxes);
 
@@ -214,8 +196,8 @@ void FastKeysTest::keysReachingTheWindowUnderABoxAreDropped() {
 
     QVERIFY(noClickPending(billingWindow));
     QCOMPARE(titles(shown), QStringList{box});
-    QCOMPARE(captions(billingWindow), (QStringList{"", "", "", ""}));
-    QCOMPARE(selectedOption(billingWindow), QStringLiteral("optCappuccino"));
+    QCOMPARE(resultCaptions(billingWindow), (QStringList{"", "", "", ""}));
+    QCOMPARE(selectedOptions(billingWindow), QStringList{"optCappuccino"});
     QCOMPARE(control<QLineEdit>(billingWindow, "txtQuantity")->text(), quantityBefore);
 }
 

@@ -5,7 +5,6 @@
 #include "held_keys.h"
 
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -35,13 +34,6 @@ void typeAll(QWindow& window, const QStringList& keys) {
             QTest::keyClick(&window, key.front().toLatin1());
         }
     }
-}
-
-QString selectedOption(const QWidget& window) {
-    for (const QRadioButton* option : window.findChildren<QRadioButton*>()) {
-        if (option->isChecked()) return option->objectName();
-    }
-    return {};
 }
 
 QStringList boxTexts(const ModalBoxes& boxes) {
@@ -123,13 +115,13 @@ void HeldKeysTest::heldKeysActInTheOrderTyped() {
     typeAll(*billingWindow.windowHandle(), keys);
     // Nothing has reached the window yet: no shortcut acted on its own.
     QCOMPARE(resultCaptions(billingWindow), (QStringList{"", "", "", ""}));
-    QCOMPARE(selectedOption(billingWindow), QStringLiteral("optCappuccino"));
+    QCOMPARE(selectedOptions(billingWindow), QStringList{"optCappuccino"});
     QVERIFY(shown.shown().empty());
 
     held.release();
     QTRY_VERIFY_WITH_TIMEOUT(held.allLetThrough(), waitLimitMs());
     QCOMPARE(resultCaptions(billingWindow), shownCaptions);
-    QCOMPARE(selectedOption(billingWindow), selected);
+    QCOMPARE(selectedOptions(billingWindow), QStringList{selected});
     QCOMPARE(control<QLineEdit>(billingWindow, "txtQuantity")->text(), quantity);
     QCOMPARE(boxTexts(shown), boxes);
 }

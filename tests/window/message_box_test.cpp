@@ -171,8 +171,7 @@ void MessageBoxTest::windowTakesNoInputWhileABoxIsOpen() {
         QWidget* widget = control(billingWindow, name);
         return widget->mapTo(&billingWindow, widget->rect().center());
     };
-    // A push button is pressed at once by a click, Esc, Enter or its access key, even where
-    // the access key's click lands later.
+    // A push button is pressed at once by a click, Esc, Enter or its access key.
     std::map<QString, std::unique_ptr<QSignalSpy>> presses;
     for (QPushButton* button : billingWindow.findChildren<QPushButton*>()) {
         presses[button->objectName()] = std::make_unique<QSignalSpy>(button, &QPushButton::pressed);
