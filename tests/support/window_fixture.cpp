@@ -15,6 +15,18 @@ QWidget* focusedOrNull() { return QApplication::focusWidget(); }
 
 }  // namespace
 
+QString asShown(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString titleAndText(const expected::Message& message) {
+    return asShown(message.title) + QStringLiteral(": ") + asShown(message.prompt);
+}
+
+QString shownSummary(std::string_view orders, std::string_view average) {
+    return asShown(expected::summaryPrompt(orders, average, expected::kShownLineBreak));
+}
+
 bool showActive(QWidget& window) {
     window.show();
     window.activateWindow();

@@ -36,15 +36,8 @@ void typeAll(QWindow& window, const QStringList& keys) {
     }
 }
 
-QStringList boxTexts(const ModalBoxes& boxes) {
-    QStringList texts;
-    for (const ShownBox& box : boxes.shown())
-        texts.append(box.title + QStringLiteral(": ") + box.text);
-    return texts;
-}
-
 const QString kOneOrderOf945 =
-    QStringLiteral("Dovrane Summary: Number Orders:  1\nAverage Sale:  $9.45");
+    asShown(expected::kSummaryTitle) + QStringLiteral(": ") + shownSummary("1", "$9.45");
 
 }  // namespace
 
@@ -123,7 +116,7 @@ void HeldKeysTest::heldKeysActInTheOrderTyped() {
     QCOMPARE(resultCaptions(billingWindow), shownCaptions);
     QCOMPARE(selectedOptions(billingWindow), QStringList{selected});
     QCOMPARE(control<QLineEdit>(billingWindow, "txtQuantity")->text(), quantity);
-    QCOMPARE(boxTexts(shown), boxes);
+    QCOMPARE(shown.titlesAndTexts(), boxes);
 }
 
 // Keys let through after a box has opened go to the box, and those after the key that closed it

@@ -85,8 +85,8 @@ void TypicalOrderTest::byKeyboardAlone() {
 
     alt(Qt::Key_S);
     QTRY_COMPARE(boxes.shown().size(), 1u);
-    QCOMPARE(boxes.shown().front().title, QStringLiteral("Dovrane Summary"));
-    QCOMPARE(boxes.shown().front().text, QStringLiteral("Number Orders:  1\nAverage Sale:  $9.45"));
+    QCOMPARE(boxes.shown().front().title, asShown(expected::kSummaryTitle));
+    QCOMPARE(boxes.shown().front().text, shownSummary("1", "$9.45"));
     QCOMPARE(boxes.shown().front().icon, QMessageBox::Information);
     QVERIFY(control<QRadioButton>(billingWindow, "optCappuccino")->isChecked());
     QCOMPARE(control<QLineEdit>(billingWindow, "txtQuantity")->text(), QString());
