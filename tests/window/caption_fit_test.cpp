@@ -62,9 +62,7 @@ bool inkAtSides(const QImage& image, int inset) {
     return false;
 }
 
-double layoutScale(const FrmBilling& window) {
-    return window.twipScale().pixelsPerTwipX() * 1440.0 / window.logicalDpiX();
-}
+double layoutScale(const FrmBilling& window) { return window.twipScale().layoutScale(); }
 
 // The application's font as ORVANNE_TEST_FONT names it, or the toolkit's default.
 QFont testFont() {
@@ -120,7 +118,7 @@ void CaptionFitTest::scaleIsTheLeastThatFitsAndStaysFitting() {
         QVERIFY2(captionsWholeAt(billingWindow, billingWindow.controls(), step / 100.0),
                  qPrintable(QString::number(step)));
     }
-    const double pixelsPerTwip = billingWindow.logicalDpiX() / 1440.0 * scale;
+    const double pixelsPerTwip = billingWindow.twipScale().pixelsPerTwipX();
     QCOMPARE(billingWindow.width(),
              static_cast<int>(std::lround(orvanne::window::kClientWidth * pixelsPerTwip)));
     QVERIFY(showActive(billingWindow));
