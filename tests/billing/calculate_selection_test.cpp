@@ -225,10 +225,7 @@ class CalculateSelectionRefusesQuantity : public ::testing::TestWithParam<Refuse
 TEST_P(CalculateSelectionRefusesQuantity, WarnsThenFocusesTheQuantityAndChangesNothing) {
     const RefusedQuantityCase& c = GetParam();
     Clerk clerk;
-    clerk.calculate(Drink::Cappuccino, "2");
-    clerk.view.choose(Drink::Latte);
-    clerk.view.type(c.quantity);
-    clerk.view.clearLog();
+    clerk.pricedOneAndEnteredTheNext(c.quantity);
     const Controls controlsBefore = clerk.view.controls();
     const BillingState stateBefore = clerk.state();
 

@@ -19,10 +19,7 @@ using ::testing::ElementsAreArray;
 
 TEST(ClearForNextItem, ResetsTheEntryFieldsInOrderAndKeepsTheTotalsOnShow) {
     Clerk clerk;
-    clerk.calculate(Drink::Cappuccino, "2");
-    clerk.view.choose(Drink::Latte);
-    clerk.view.type("2");
-    clerk.view.clearLog();
+    clerk.pricedOneAndEnteredTheNext("2");
     const BillingState stateBefore = clerk.state();
 
     clerk.billing.clearForNextItem();

@@ -28,10 +28,7 @@ const Captions kBlankCaptions{};
 
 TEST(NewOrder, ClearsTheEntryFieldsThenBlanksTheTotalsAndClosesTheOrder) {
     Clerk clerk;
-    clerk.calculate(Drink::Cappuccino, "2");
-    clerk.view.choose(Drink::Latte);
-    clerk.view.type("2");
-    clerk.view.clearLog();
+    clerk.pricedOneAndEnteredTheNext("2");
 
     clerk.billing.newOrder();
 
