@@ -100,8 +100,8 @@ std::optional<QString> runSummary(window::testing::WindowClerk& clerk,
     const window::testing::ShownBox shown = clerk.pressAndAnswer(kSummaryButton, whileOpen);
     const QString title = window::testing::asShown(expected::kSummaryTitle);
     const QString prompt = expectedSummary(reference);
-    if (shown.title == title && shown.text == prompt &&
-        shown.icon == QMessageBox::Information && shown.buttonCount == 1) {
+    if (shown.title == title && shown.text == prompt && shown.icon == QMessageBox::Information &&
+        shown.buttonCount == 1) {
         return std::nullopt;
     }
     return QStringLiteral(
