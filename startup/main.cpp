@@ -24,7 +24,7 @@ int main(int argc, char* argv[]) {
     // QApplication has set the C library's locale from the user's settings by now.
     window::FrmBilling window(core::Region::fromLocale(""));
     window.show();
-    startup::DestroyedWindowWatch destroyedWatch(*window.windowHandle());
+    const startup::DestroyedWindowWatch destroyedWatch(*window.windowHandle());
     // A window manager gives a new window the keyboard focus, but where none runs (a bare X
     // session, as on a kiosk) nothing would, and the clerk could not type the first quantity.
     window.activateWindow();

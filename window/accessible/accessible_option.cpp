@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "window/accessible/accessible_option.h"
-
 #include <QAccessibleWidget>
 #include <QRadioButton>
 
+#include "window/accessible/interfaces.h"
 #include "window/widgets/access_key_text.h"
 
 namespace orvanne::window {

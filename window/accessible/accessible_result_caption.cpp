@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "window/accessible/accessible_result_caption.h"
-
 #include <QAccessibleWidget>
 #include <QLabel>
 
+#include "window/accessible/interfaces.h"
 #include "window/widgets/result_caption.h"
 
 namespace orvanne::window {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "window/accessible/accessible_text_box.h"
-
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QLineEdit>
+
+#include "window/accessible/interfaces.h"
 
 namespace orvanne::window {
 namespace {

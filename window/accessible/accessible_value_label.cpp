@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "window/accessible/accessible_value_label.h"
-
 #include <QAccessibleWidget>
 #include <QLabel>
 
+#include "window/accessible/interfaces.h"
 #include "window/widgets/value_label.h"
 
 namespace orvanne::window {

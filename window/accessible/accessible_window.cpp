@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "window/accessible/accessible_window.h"
-
 #include <QAccessibleWidget>
 #include <QWidget>
 
 #include "window/accessible/announcement.h"
+#include "window/accessible/interfaces.h"
 
 namespace orvanne::window {
 namespace {

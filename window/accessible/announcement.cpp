@@ -8,6 +8,8 @@
 #include <deque>
 #include <utility>
 
+#include "window/accessible/interfaces.h"
+
 namespace orvanne::window {
 namespace {
 

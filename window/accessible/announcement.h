@@ -4,7 +4,6 @@
 #include <QObject>
 #include <QString>
 
-class QAccessibleInterface;
 class QWidget;
 
 namespace orvanne::window {
@@ -29,8 +28,5 @@ public:
 private:
     explicit Announcement(QWidget& window);
 };
-
-// The interface of an Announcement: the status bar that holds its notifications.
-QAccessibleInterface* accessibleAnnouncement(const QString& className, QObject* object);
 
 }  // namespace orvanne::window
