@@ -59,15 +59,6 @@ debian_python() {
     PYTHONPATH=$support_dir${PYTHONPATH:+:$PYTHONPATH} /usr/bin/python3 "$@"
 }
 
-# start_atspi_bus: starts the AT-SPI bus on this session bus, as a desktop session does, and
-# waits until it answers; sets atspi_bus_pid. Returns 1 when it does not answer.
-start_atspi_bus() {
-    /usr/libexec/at-spi-bus-launcher --launch-immediately &
-    atspi_bus_pid=$!
-    wait_until dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-        org.a11y.Bus.GetAddress
-}
-
 # A launcher runs one COMMAND beside a server of its own (an X server, a compositor):
 # launcher_begins makes its folder ($launcher_work, with a private XDG_RUNTIME_DIR inside, as a
 # desktop session has and Qt wants) and sees to it that, however the launcher ends, COMMAND's
