@@ -5,11 +5,11 @@
 #include <optional>
 #include <string_view>
 
-#include "window/display_probes.h"
+#include "startup/display_probes.h"
 
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
-        const std::optional<bool> listed = orvanne::window::waylandCompositorOffers(argv[i]);
+        const std::optional<bool> listed = orvanne::startup::waylandCompositorOffers(argv[i]);
         const char* answer = "unreachable";
         if (listed) answer = *listed ? "listed" : "not listed";
         std::printf("%s: %s\n", argv[i], answer);
