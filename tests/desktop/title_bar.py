@@ -9,6 +9,7 @@ same title in a window wide enough for it; a title cut short, with an ellipsis o
 narrower.
 """
 
+import collections
 import itertools
 import os
 import subprocess
@@ -143,9 +144,17 @@ def title_ink(window, text, seconds=WAIT_SECONDS):
     try:
         for wanted in itertools.cycle([" ", text]):
             set_title(window, wanted)
-            now = wait_for(f"the title bar of window {window} to show {wanted!r}",
-                           lambda: changed_or_set_again(window, wanted, strip, before),
-                           max(deadline - time.monotonic(), 0))
+            seen = collections.Counter()
+            try:
+                now = wait_for(f"the title bar of window {window} to show {wanted!r}",
+                               lambda: changed_or_set_again(window, wanted, strip, before, seen),
+                               max(deadline - time.monotonic(), 0))
+            except CheckFailed as failure:
+                raise CheckFailed(f"{failure}: of its grabs {seen['moving']} changed while "
+                                  f"grabbed, {seen['unchanged']} stood as before; the title "
+                                  f"bar of {int(window):#x} {strip}, the title "
+                                  f"{title(window)!r}, the active window "
+                                  f"{active_window_id()}") from None
             if wanted == text:
                 inks.append(ink_columns(now, before))
                 if len(inks) >= 2 and inks[-1] == inks[-2]:
@@ -173,17 +182,26 @@ def ink(pixel, background):
     return max(abs(a - b) for a, b in zip(pixel, background)) >= INK_CONTRAST
 
 
+def active_window_id():
+    text = output("xprop", "-root", "_NET_ACTIVE_WINDOW")
+    return text.split("#", 1)[1].strip() if "#" in text else None
+
+
 def settled(rect):
     """The pixels, once two grabs in a row agree (the window manager has drawn)."""
     first = grab(rect)
     return first if grab(rect) == first else None
 
 
-def changed_or_set_again(window, wanted, rect, before):
+def changed_or_set_again(window, wanted, rect, before, seen):
     """The title bar once it has changed from `before`; while it stands unchanged, the title is
-    set again (not while it is being drawn, which setting it would only prolong)."""
+    set again (not while it is being drawn, which setting it would only prolong). `seen` counts
+    the grabs that changed while grabbed ("moving") and those that stood as before."""
     now = settled(rect)
-    if now is not None and now == before:
+    if now is None:
+        seen["moving"] += 1
+    elif now == before:
+        seen["unchanged"] += 1
         set_title(window, wanted)
         return None
     return now
