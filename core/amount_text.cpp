@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/magnitude.h"
+
 namespace orvanne::core {
 
 namespace {
@@ -27,9 +29,7 @@ struct RoundedMagnitude {
 
 RoundedMagnitude roundMagnitude(Currency amount, int decimals) {
     const std::int64_t count = amount.tenThousandths();
-    // Unsigned negation keeps the smallest amount, whose magnitude has no signed counterpart.
-    std::uint64_t magnitude =
-        count < 0 ? 0 - static_cast<std::uint64_t>(count) : static_cast<std::uint64_t>(count);
+    std::uint64_t magnitude = magnitudeOf(count);
     const int kept = std::min(decimals, kStoredDecimals);
     const std::uint64_t dropped = powerOfTen(kStoredDecimals - kept);
     const std::uint64_t remainder = magnitude % dropped;

@@ -4,6 +4,8 @@
 #include <bit>
 #include <cmath>
 
+#include "core/magnitude.h"
+
 namespace orvanne::core {
 
 namespace {
@@ -48,11 +50,6 @@ double roundToDouble(UInt128 value, bool inexact, int exponent) {
     const bool below = inexact || (value & ((UInt128{1} << shift) - 1)) != 0;
     const std::uint64_t leading = static_cast<std::uint64_t>(value >> shift) | (below ? 1 : 0);
     return std::ldexp(static_cast<double>(leading), exponent + shift);
-}
-
-std::uint64_t magnitudeOf(std::int64_t count) {
-    // Unsigned negation keeps the smallest count, whose magnitude has no signed counterpart.
-    return count < 0 ? 0 - static_cast<std::uint64_t>(count) : static_cast<std::uint64_t>(count);
 }
 
 }  // namespace

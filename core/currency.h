@@ -19,7 +19,6 @@ public:
     constexpr Currency() = default;
 
     static constexpr Currency fromTenThousandths(std::int64_t count) { return Currency(count); }
-    static constexpr Currency fromInt16(std::int16_t whole) { return Currency(whole * kScale); }
 
     // x × 10,000 rounded to the nearest whole count, a half to the even neighbour, worked out on
     // the double's exact binary value: 0.00005, whose double lies just above 1/20,000, gives 1.

@@ -7,13 +7,14 @@
 #include <QRadioButton>
 #include <algorithm>
 
-#include "window/caption_text.h"
-#include "window/layout.h"
-#include "window/opaque_backdrop.h"
-#include "window/pasted_line_break.h"
-#include "window/result_caption.h"
-#include "window/value_label.h"
-#include "window/wrapping_button.h"
+#include "window/keys/pasted_line_break.h"
+#include "window/layout/layout.h"
+#include "window/utf8_text.h"
+#include "window/widgets/access_key_text.h"
+#include "window/widgets/opaque_backdrop.h"
+#include "window/widgets/result_caption.h"
+#include "window/widgets/value_label.h"
+#include "window/widgets/wrapping_button.h"
 
 namespace orvanne::window {
 namespace {

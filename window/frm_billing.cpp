@@ -8,18 +8,19 @@
 #include <variant>
 #include <vector>
 
-#include "window/access_key_style.h"
-#include "window/accessibility.h"
-#include "window/announcer.h"
-#include "window/app_icon.h"
-#include "window/caption_text.h"
-#include "window/command_keys.h"
-#include "window/focus_order.h"
-#include "window/frame_centring.h"
-#include "window/layout.h"
-#include "window/option_group.h"
-#include "window/placement.h"
-#include "window/wrapping_button.h"
+#include "window/accessible/announcement.h"
+#include "window/accessible/announcer.h"
+#include "window/accessible/factory.h"
+#include "window/keys/command_keys.h"
+#include "window/keys/focus_order.h"
+#include "window/keys/option_group.h"
+#include "window/layout/frame_centring.h"
+#include "window/layout/layout.h"
+#include "window/layout/placement.h"
+#include "window/utf8_text.h"
+#include "window/widgets/access_key_style.h"
+#include "window/widgets/app_icon.h"
+#include "window/widgets/wrapping_button.h"
 
 namespace orvanne::window {
 namespace {
@@ -61,8 +62,7 @@ FrmBilling::FrmBilling(const core::Region& region, QWidget* parent)
       controls_(buildControls(*this)),
       twipScale_(placeControls(*this, controls_)),
       view_(*this, controls_),
-      billing_(view_, region),
-      destroyedWatch_(*this) {
+      billing_(view_, region) {
     setObjectName(fromUtf8(kWindowName));
     setWindowTitle(fromUtf8(kWindowCaption));
     setWindowIcon(appIcon());
@@ -75,6 +75,8 @@ FrmBilling::FrmBilling(const core::Region& region, QWidget* parent)
 // Runs before any other member is built, since they all work on the controls.
 Controls FrmBilling::buildControls(FrmBilling& window) {
     installAccessibleInterfaces();
+    // Made first, so that the window is known to assistive technology with it.
+    Announcement::of(window);
     auto* style = new AccessKeyStyle;
     style->setParent(&window);
     window.setStyle(style);

@@ -6,8 +6,7 @@
 #include "billing/billing.h"
 #include "core/region.h"
 #include "window/controls.h"
-#include "window/destroyed_window_watch.h"
-#include "window/twips.h"
+#include "window/layout/twips.h"
 #include "window/window_view.h"
 
 namespace orvanne::window {
@@ -36,7 +35,6 @@ private:
     TwipScale twipScale_;
     WindowView view_;
     billing::Billing billing_;
-    DestroyedWindowWatch destroyedWatch_;
 };
 
 }  // namespace orvanne::window

@@ -4,9 +4,9 @@
 #include <QMessageBox>
 #include <QWindow>
 
-#include "window/frame_centring.h"
-#include "window/title_room.h"
-#include "window/type_ahead.h"
+#include "window/keys/type_ahead.h"
+#include "window/layout/frame_centring.h"
+#include "window/layout/title_room.h"
 
 namespace orvanne::window {
 namespace {

@@ -6,8 +6,9 @@
 #include <QRadioButton>
 #include <cstddef>
 
-#include "window/caption_text.h"
 #include "window/controls.h"
+#include "window/layout/layout.h"
+#include "window/utf8_text.h"
 
 namespace orvanne::window {
 namespace {
@@ -15,10 +16,6 @@ namespace {
 using billing::Drink;
 using billing::ResultLabel;
 
-// Indexed by the enumerators' values, which run from 0 in the order listed here.
-constexpr std::array<Member<QRadioButton>, billing::kDrinkCount> kOptions{
-    &Controls::optCappuccino, &Controls::optEspresso, &Controls::optLatte, &Controls::optIcedLatte,
-    &Controls::optIcedCappuccino};
 constexpr std::array<Member<QLabel>, billing::kResultLabelCount> kResults{
     &Controls::lblItemAmount, &Controls::lblSubTotal, &Controls::lblTax, &Controls::lblTotal};
 
@@ -33,7 +30,7 @@ std::array<Control*, N> pick(const Controls& controls,
 }  // namespace
 
 WindowView::WindowView(QWidget& window, const Controls& controls)
-    : options_(pick(controls, kOptions)),
+    : options_(pick(controls, kDrinkOptions)),
       quantity_(*controls.txtQuantity),
       results_(pick(controls, kResults)),
       messageBox_(window) {}

@@ -37,7 +37,7 @@
 #include "stock_window.h"
 #include "window/controls.h"
 #include "window/frm_billing.h"
-#include "window/wrapping_button.h"
+#include "window/widgets/wrapping_button.h"
 
 namespace {
 

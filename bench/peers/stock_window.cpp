@@ -10,8 +10,8 @@
 #include <string_view>
 #include <variant>
 
-#include "window/layout.h"
-#include "window/twips.h"
+#include "window/layout/layout.h"
+#include "window/layout/twips.h"
 
 namespace orvanne::bench {
 namespace {

@@ -8,7 +8,7 @@
 # hold still on a shared machine, where times do not.
 set -euo pipefail
 build=$(realpath "$1")
-program=${2:-$build/window/orvanne}
+program=${2:-$build/startup/orvanne}
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT

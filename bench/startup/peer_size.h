@@ -3,7 +3,7 @@
 
 #include <QSize>
 
-#include "window/layout.h"
+#include "window/layout/layout.h"
 
 namespace orvanne::bench {
 

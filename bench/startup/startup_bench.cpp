@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "child_process.h"
-#include "window/layout.h"
+#include "window/layout/layout.h"
 #include "x_display.h"
 
 namespace orvanne::bench {

@@ -28,12 +28,6 @@ TEST(CurrencyLiteral, ReadsTheDecimalTextExactly) {
     EXPECT_TRUE(Currency().isZero());
 }
 
-TEST(CurrencyConversion, FromInt16IsExactAtBothEnds) {
-    EXPECT_EQ(Currency::fromInt16(3).tenThousandths(), 30'000);
-    EXPECT_EQ(Currency::fromInt16(32767).tenThousandths(), 327'670'000);
-    EXPECT_EQ(Currency::fromInt16(-32768).tenThousandths(), -327'680'000);
-}
-
 TEST(CurrencyArithmetic, IntegerMultiplesAndSumsAreExact) {
     EXPECT_EQ((2.25_cur).times(std::int16_t{3}), 6.75_cur);
     EXPECT_EQ((2.00_cur).times(std::int16_t{0}), 0_cur);

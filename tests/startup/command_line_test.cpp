@@ -2,13 +2,13 @@
 // The command line as the program reads it before any display is opened: what ends the program
 // here, with which status and text, and what starts the window, Qt's own options included. Runs
 // with no application object, as the program does at that point.
-#include "window/command_line.h"
+#include "startup/command_line.h"
 
 #include <QTest>
 
-using orvanne::window::CommandLineAnswer;
-using orvanne::window::kUsageErrorStatus;
-using orvanne::window::readCommandLine;
+using orvanne::startup::CommandLineAnswer;
+using orvanne::startup::kUsageErrorStatus;
+using orvanne::startup::readCommandLine;
 
 namespace {
 

@@ -2,17 +2,17 @@
 // The line the program ends with when no window can open, from what Qt logs on its way to giving
 // up; and that Qt's messages on a start that works still reach the log. The failing start itself
 // ends the process, so program_test runs it.
-#include "window/display_check.h"
+#include "startup/display_check.h"
 
 #include <QLoggingCategory>
 #include <QTest>
 #include <vector>
 
-using orvanne::window::DisplayCheck;
-using orvanne::window::DisplayVariables;
-using orvanne::window::failedPlatform;
-using orvanne::window::noDisplayLine;
-using orvanne::window::PlatformTry;
+using orvanne::startup::DisplayCheck;
+using orvanne::startup::DisplayVariables;
+using orvanne::startup::failedPlatform;
+using orvanne::startup::noDisplayLine;
+using orvanne::startup::PlatformTry;
 
 using Tries = std::vector<PlatformTry>;
 Q_DECLARE_METATYPE(Tries)

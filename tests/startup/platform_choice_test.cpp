@@ -2,14 +2,14 @@
 // When the program starts through XWayland: on a Wayland session whose compositor draws no
 // title bars, when an XWayland runs, unless the user chose the platform; and that the display
 // servers are asked only when their answer decides.
-#include "window/platform_choice.h"
+#include "startup/platform_choice.h"
 
 #include <QTest>
 #include <vector>
 
-using orvanne::window::PlatformFacts;
-using orvanne::window::platformOnCommandLine;
-using orvanne::window::startThroughXWayland;
+using orvanne::startup::PlatformFacts;
+using orvanne::startup::platformOnCommandLine;
+using orvanne::startup::startThroughXWayland;
 
 class PlatformChoiceTest final : public QObject {
     Q_OBJECT

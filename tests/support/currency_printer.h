@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/currency.h"
+#include "core/magnitude.h"
 
 namespace orvanne::core {
 
@@ -13,8 +14,7 @@ namespace orvanne::core {
 inline void PrintTo(Currency amount, std::ostream* os) {
     const std::int64_t count = amount.tenThousandths();
     // Magnitudes are taken in unsigned arithmetic so that the smallest amount prints too.
-    const std::uint64_t magnitude =
-        count < 0 ? 0 - static_cast<std::uint64_t>(count) : static_cast<std::uint64_t>(count);
+    const std::uint64_t magnitude = orvanne::core::magnitudeOf(count);
     // Adding the scale before printing keeps the fraction's leading zeros.
     const std::string fraction = std::to_string(magnitude % Currency::kScale + Currency::kScale);
     *os << (count < 0 ? "-" : "") << magnitude / Currency::kScale << '.' << fraction.substr(1);

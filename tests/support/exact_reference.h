@@ -16,6 +16,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/magnitude.h"
+
 namespace orvanne::core::reference {
 
 // -Wpedantic accepts the compiler's 128-bit integer only when it is marked as an extension.
@@ -77,8 +79,7 @@ inline std::optional<std::int64_t> scaledToTenThousandths(double x) {
 
 // The decimal text of count / 10,000, with all four decimals ("-0.0025").
 inline std::string amountText(std::int64_t count) {
-    const std::uint64_t magnitude =
-        count < 0 ? 0 - static_cast<std::uint64_t>(count) : static_cast<std::uint64_t>(count);
+    const std::uint64_t magnitude = orvanne::core::magnitudeOf(count);
     // Adding 10^4 before printing keeps the leading zeros of the fraction.
     const std::string whole = std::to_string(magnitude / 10'000);
     const std::string fraction = std::to_string(magnitude % 10'000 + 10'000).substr(1);

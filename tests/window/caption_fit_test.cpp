@@ -16,8 +16,8 @@
 #include <cmath>
 
 #include "window/frm_billing.h"
-#include "window/layout.h"
-#include "window/layout_scale.h"
+#include "window/layout/layout.h"
+#include "window/layout/layout_scale.h"
 #include "window_fixture.h"
 
 using orvanne::window::FrmBilling;

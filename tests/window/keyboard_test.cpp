@@ -12,8 +12,8 @@
 #include <memory>
 
 #include "modal_boxes.h"
-#include "window/command_keys.h"
 #include "window/frm_billing.h"
+#include "window/keys/command_keys.h"
 #include "window_fixture.h"
 
 using orvanne::window::FrmBilling;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The billing window's controls against the layout they were designed to: kinds, containers,
 // captions, places in twips, tab indexes, stacking, starting values, accessible texts, icon.
-#include "window/layout.h"
+#include "window/layout/layout.h"
 
 #include <QAccessible>
 #include <QGroupBox>
@@ -19,8 +19,8 @@
 #include <string_view>
 
 #include "window/frm_billing.h"
-#include "window/layout_scale.h"
-#include "window/wrapping_button.h"
+#include "window/layout/layout_scale.h"
+#include "window/widgets/wrapping_button.h"
 #include "window_fixture.h"
 
 using orvanne::window::ControlRow;

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "window/layout.h"
+#include "window/layout/layout.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // Each message box wide enough for its title in a window manager's title bar: the box the
 // toolkit sizes to its prompt grows to the title's room, and shrinks again for a shorter title
 // when it is shown again.
-#include "window/title_room.h"
+#include "window/layout/title_room.h"
 
 #include <QFontMetrics>
 #include <QMessageBox>

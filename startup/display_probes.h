@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <optional>
+
+namespace orvanne::startup {
+
+// Whether the Wayland compositor of WAYLAND_DISPLAY offers server-side title bars: it lists the
+// xdg-decoration manager among its globals. Unset when no compositor answers. One round trip.
+std::optional<bool> waylandCompositorDecorates();
+
+// Whether the X server of DISPLAY is an XWayland (its RandR outputs carry XWayland's names):
+// false when DISPLAY is unset or names no server that answers, or another X server. A round
+// trip for the screen, and one for each of its outputs.
+bool xwaylandRuns();
+
+}  // namespace orvanne::startup

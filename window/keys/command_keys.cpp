@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+#include "window/keys/command_keys.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QWidget>
+
+#include "window/keys/access_keys.h"
+
+namespace orvanne::window {
+namespace {
+
+bool isEnter(const QKeyEvent& key) {
+    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
+}  // namespace
+
+CommandKeys::CommandKeys(QWidget& window, QPushButton& defaultButton, QPushButton& cancelButton)
+    : QObject(&window),
+      window_(window),
+      defaultButton_(defaultButton),
+      cancelButton_(cancelButton) {
+    window_.installEventFilter(this);
+    for (QWidget* control : window_.findChildren<QWidget*>()) control->installEventFilter(this);
+}
+
+bool CommandKeys::eventFilter(QObject* /*watched*/, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        // Accepted, the key comes as a key press instead of as the shortcut.
+        if (!isAccessKey(window_, static_cast<const QKeyEvent&>(*event))) return false;
+        event->accept();
+        return true;
+    }
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        return pressAccessKey(window_, key);
+    }
+    if (isEnter(key)) {
+        auto* focused = qobject_cast<QPushButton*>(window_.focusWidget());
+        (focused != nullptr ? *focused : defaultButton_).click();
+        return true;
+    }
+    if (key.key() == Qt::Key_Escape) {
+        cancelButton_.click();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace orvanne::window

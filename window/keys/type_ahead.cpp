@@ -1,0 +1,208 @@
+// SPDX-License-Identifier: MIT
+#include "window/keys/type_ahead.h"
+
+#include <xcb/xcb.h>
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+#include <chrono>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+
+namespace orvanne::window {
+namespace {
+
+// The top bit of an event's type marks one sent by a client, such as those sent again here.
+constexpr std::uint8_t kSentFlag = 0x80;
+
+// Far longer than a window manager takes to hand over the keyboard, even on a busy machine.
+constexpr std::chrono::milliseconds kLongestWait{2000};
+
+std::uint8_t typeOf(const void* message) {
+    const auto& event = *static_cast<const xcb_generic_event_t*>(message);
+    return static_cast<std::uint8_t>(event.response_type & ~kSentFlag);
+}
+
+bool wasSent(const void* message) {
+    return (static_cast<const xcb_generic_event_t*>(message)->response_type & kSentFlag) != 0;
+}
+
+xcb_connection_t* x11Connection() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+bool isKeyReachingAWindow(const QObject* watched, const QEvent& event) {
+    const QEvent::Type type = event.type();
+    return event.spontaneous() && qobject_cast<const QWindow*>(watched) != nullptr &&
+           (type == QEvent::ShortcutOverride || type == QEvent::KeyPress ||
+            type == QEvent::KeyRelease);
+}
+
+}  // namespace
+
+TypeAhead::TypeAhead(QWidget& window)
+    : QObject(&window), window_(*window.window()), target_(window.window()) {
+    longestWait_.setSingleShot(true);
+    longestWait_.setInterval(kLongestWait);
+    connect(&longestWait_, &QTimer::timeout, this, &TypeAhead::stopWaiting);
+    if (x11Connection() == nullptr) return;
+    // winId() would make the native window, which must wait until the window is placed.
+    const QWindow* handle = window_.windowHandle();
+    if (handle != nullptr && QGuiApplication::focusWindow() == handle) focused_ = window_.winId();
+    QCoreApplication::instance()->installNativeEventFilter(this);
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+TypeAhead::~TypeAhead() { QCoreApplication::instance()->removeNativeEventFilter(this); }
+
+void TypeAhead::boxOpening(QDialog& box) {
+    // The same box may be shown again.
+    connect(&box, &QDialog::finished, this, &TypeAhead::boxFinished, Qt::UniqueConnection);
+    boxShowing_ = true;
+    sendKeysTo(box);
+}
+
+void TypeAhead::boxClosed() {
+    boxShowing_ = false;
+    for (std::unique_ptr<QEvent>& key : lateKeys_) {
+        if (QWindow* window = window_.windowHandle())
+            QCoreApplication::postEvent(window, key.release());
+    }
+    lateKeys_.clear();
+    QMetaObject::invokeMethod(this, &TypeAhead::sendNext, Qt::QueuedConnection);
+}
+
+void TypeAhead::boxFinished() { sendKeysTo(window_); }
+
+void TypeAhead::sendKeysTo(QWidget& target) {
+    target_ = &target;
+    waitingForKeyboard_ = x11Connection() != nullptr && !keyboardArrived();
+    if (waitingForKeyboard_) longestWait_.start();
+}
+
+// A key sent to the target reaches it when it has the X focus, and also when nothing has.
+bool TypeAhead::keyboardArrived() const {
+    return target_ != nullptr && (focused_ == 0 || focused_ == target_->winId());
+}
+
+bool TypeAhead::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+    if (eventType != "xcb_generic_event_t") return false;
+    const std::uint8_t type = typeOf(message);
+    if (type == XCB_FOCUS_IN || type == XCB_FOCUS_OUT) {
+        followFocus(message);
+        return false;
+    }
+    if (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE) return false;
+    return holdKey(message);
+}
+
+// As the toolkit does: focus that only follows the pointer is left out, and a window that a
+// modal box blocks passes the focus on to the box rather than take it.
+void TypeAhead::followFocus(const void* message) {
+    const auto& focus = *static_cast<const xcb_focus_in_event_t*>(message);
+    if (focus.detail == XCB_NOTIFY_DETAIL_POINTER) return;
+    if (typeOf(message) == XCB_FOCUS_OUT) {
+        focused_ = 0;
+    } else if (target_ == &window_ || focus.event != window_.winId()) {
+        focused_ = focus.event;
+    }
+    if (waitingForKeyboard_ && keyboardArrived()) stopWaiting();
+}
+
+bool TypeAhead::holdKey(const void* message) {
+    KeyEvent key{};
+    std::memcpy(key.data(), message, key.size());
+    if (wasSent(message) && sent_ && !sentRead_) {
+        if (!waitingForKeyboard_) {
+            sentRead_ = true;
+            // A release starts nothing, and a screen reader's bridge may take it before any
+            // filter here sees it: the next key goes at once.
+            if (typeOf(message) == XCB_KEY_RELEASE) keyReachedTheToolkit();
+            return false;
+        }
+        // The keyboard moved on while the key was on its way back: it waits with the others.
+        sent_ = false;
+        held_.push_front(key);
+        return true;
+    }
+    held_.push_back(key);
+    // Once the toolkit has taken in the keys it read before this one.
+    QMetaObject::invokeMethod(this, &TypeAhead::sendNext, Qt::QueuedConnection);
+    return true;
+}
+
+// The key sent again has reached the toolkit's window (its shortcut override comes first, and a
+// screen reader's bridge never takes that); the next goes once the toolkit has acted on it.
+bool TypeAhead::eventFilter(QObject* watched, QEvent* event) {
+    if (sent_ && sentRead_ && isKeyReachingAWindow(watched, *event)) keyReachedTheToolkit();
+    return passOnLateKey(watched, *event);
+}
+
+// A screen reader's bridge holds each key press and release until the screen reader has seen
+// it, and then gives it again, no longer spontaneous, to the window that had it: by then the
+// key may belong to a box that has opened since, or to the window again. It goes there.
+bool TypeAhead::passOnLateKey(QObject* watched, QEvent& event) {
+    if (event.spontaneous() ||
+        (event.type() != QEvent::KeyPress && event.type() != QEvent::KeyRelease)) {
+        return false;
+    }
+    QWindow* target = target_ != nullptr ? target_->windowHandle() : nullptr;
+    auto* receiver = qobject_cast<QWindow*>(watched);
+    QWindow* window = window_.windowHandle();
+    if (target == nullptr || receiver == nullptr || window == nullptr) return false;
+    const bool toTheWindow = target == window;
+    const bool ours = receiver == window || receiver->transientParent() == window;
+    if (!ours) return false;
+    if (toTheWindow && boxShowing_) {
+        // The operation that showed the box has not ended yet and would refuse another.
+        lateKeys_.emplace_back(event.clone());
+        return true;
+    }
+    if (receiver == target) return false;
+    const std::unique_ptr<QEvent> copy(event.clone());
+    QCoreApplication::sendEvent(target, copy.get());
+    return true;
+}
+
+void TypeAhead::keyReachedTheToolkit() {
+    sent_ = false;
+    sentRead_ = false;
+    longestWait_.stop();
+    QMetaObject::invokeMethod(this, &TypeAhead::sendNext, Qt::QueuedConnection);
+}
+
+void TypeAhead::stopWaiting() {
+    waitingForKeyboard_ = false;
+    sent_ = false;
+    sentRead_ = false;
+    sendNext();
+}
+
+void TypeAhead::sendNext() {
+    xcb_connection_t* connection = x11Connection();
+    const bool operationRunning = target_ == &window_ && boxShowing_;
+    if (sent_ || waitingForKeyboard_ || operationRunning || held_.empty() ||
+        connection == nullptr || target_ == nullptr) {
+        return;
+    }
+    KeyEvent key = held_.front();
+    held_.pop_front();
+    const auto window = static_cast<xcb_window_t>(target_->winId());
+    auto* event = reinterpret_cast<xcb_key_press_event_t*>(key.data());
+    event->response_type = static_cast<std::uint8_t>(event->response_type & ~kSentFlag);
+    event->event = window;
+    xcb_send_event(connection, 0, window, XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_KEY_RELEASE,
+                   key.data());
+    xcb_flush(connection);
+    sent_ = true;
+    // Also where the toolkit drops the key, as it does for a window that a box blocks.
+    longestWait_.start();
+}
+
+}  // namespace orvanne::window

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+#include "window/widgets/app_icon.h"
+
+#include <QPixmap>
+
+// The drawings are XPM text, which is C: compiling them in spares the start-up a resource
+// lookup and the image plugins a file name would wake.
+#include "window/widgets/icons/orvanne-16.xpm"
+#include "window/widgets/icons/orvanne-32.xpm"
+
+namespace orvanne::window {
+
+QIcon appIcon() {
+    QIcon icon;
+    icon.addPixmap(QPixmap(orvanne_32));
+    icon.addPixmap(QPixmap(orvanne_16));
+    return icon;
+}
+
+}  // namespace orvanne::window

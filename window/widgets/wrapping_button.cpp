@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: MIT
+#include "window/widgets/wrapping_button.h"
+
+#include <QFontMetrics>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace orvanne::window {
+
+WrappingButton::WrappingButton(const QString& caption, QWidget* parent)
+    : QPushButton(caption, parent) {}
+
+bool WrappingButton::showsCaptionWholeAt(QSize size) const {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.rect = QRect(QPoint(0, 0), size);
+    const QRect area = captionArea(option);
+    const QFontMetrics metrics = fontMetrics();
+    const int flags = captionFlags(option);
+    const QRect needed = metrics.boundingRect(area, flags, text());
+    // Measured as drawn: the toolkit lays lines out a pixel or two taller than the font's line
+    // spacing, so the two lines a caption may take are measured the same way.
+    const QRect mostLines = metrics.boundingRect(area, flags, QStringLiteral("X\nX"));
+    return needed.width() <= area.width() && needed.height() <= area.height() &&
+           needed.height() <= mostLines.height();
+}
+
+void WrappingButton::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QString caption = option.text;
+    // The style draws the bevel and the focus frame; the caption is drawn here, wrapped.
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+
+    QRect area = captionArea(option);
+    if (option.state.testAnyFlags(QStyle::State_Sunken | QStyle::State_On)) {
+        area.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                       style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+    }
+    painter.drawItemText(area, captionFlags(option), palette(), isEnabled(), caption,
+                         QPalette::ButtonText);
+}
+
+// The button's contents less the horizontal margin the style gives a caption.
+QRect WrappingButton::captionArea(const QStyleOptionButton& option) const {
+    const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    const int margin = style()->pixelMetric(QStyle::PM_ButtonMargin, &option, this) / 2;
+    return contents.adjusted(margin, 0, -margin, 0);
+}
+
+int WrappingButton::captionFlags(const QStyleOptionButton& option) const {
+    const bool underline = style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this) != 0;
+    return Qt::AlignCenter | Qt::TextWordWrap |
+           (underline ? Qt::TextShowMnemonic : Qt::TextHideMnemonic);
+}
+
+}  // namespace orvanne::window
