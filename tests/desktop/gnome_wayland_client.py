@@ -173,6 +173,8 @@ def main():
     except CheckFailed as failure:
         if shell is not None:
             shell.screenshot(os.path.join(out_dir, "failed-gnome-wayland.png"))
+        if process is not None:
+            failure = f"{failure}\n{program_state.focus()}"
         sys.exit(f"FAIL in GNOME's Wayland session: {failure}")
     finally:
         if process is not None and process.poll() is None:

@@ -71,3 +71,11 @@ def describe(process):
                   "its threads:", thread_stacks(process.pid)]
     parts += ["the X server's windows:", run("xwininfo", "-root", "-tree")]
     return "\n".join(parts)
+
+
+def focus():
+    """Which window has the X input focus and which the window manager calls active."""
+    focused = run("xdotool", "getwindowfocus")
+    name = run("xdotool", "getwindowfocus", "getwindowname")
+    active = run("xprop", "-root", "_NET_ACTIVE_WINDOW")
+    return f"the X focus: {focused} ({name!r}); {active}"

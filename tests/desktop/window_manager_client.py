@@ -71,6 +71,7 @@ def main():
     except CheckFailed as failure:
         if process is not None:
             screenshot(os.path.join(out_dir, f"failed-{wm}.png"))
+            failure = f"{failure}\n{program_state.focus()}"
         sys.exit(f"FAIL under {wm}: {failure}")
     finally:
         if process is not None and process.poll() is None:
