@@ -203,9 +203,10 @@ def settled(rect):
 
 
 def changed_or_set_again(window, wanted, rect, before, seen):
-    """The title bar's ink, in a list, once it differs from `before`; while it stands unchanged, the title
-    is set again (not while it is being drawn, which setting it would only prolong). `seen`
-    counts the grabs that changed while grabbed ("moving") and those that stood as before."""
+    """The title bar's ink, in a list, once it differs from `before`; while it stands
+    unchanged, the title is set again (not while it is being drawn, which setting it would only
+    prolong). `seen` counts the grabs that changed while grabbed ("moving") and those that stood
+    as before."""
     now = settled(rect)
     if now is None:
         seen["moving"] += 1
