@@ -7,6 +7,7 @@ fixed-size window, each message box over the window, the typical order typed in 
 the nested shell's own keyboard. QT_QPA_PLATFORM=wayland still starts it natively.
 
 Usage: /usr/bin/python3 gnome_wayland_client.py PROGRAM OUT_DIR SHELL_LOG SHELL_PID
+       (tests/support on PYTHONPATH)
 Exits non-zero with a message on the first check that fails; saves the Summary box's screenshot
 in OUT_DIR.
 """

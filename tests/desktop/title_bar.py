@@ -11,18 +11,16 @@ narrower.
 
 import collections
 import itertools
-import os
 import subprocess
 import time
 
-WAIT_SECONDS = float(os.environ.get("ORVANNE_WAIT_SECONDS") or 60)
+import checks
+from checks import CheckFailed
+from checks import TIMEOUT_SECONDS as WAIT_SECONDS
+
 # The X display whose screen shows the windows, where it is not the one that holds them: a
 # nested compositor's XWayland holds them, and the X server it draws in shows them.
 SCREEN_DISPLAY = None
-
-
-class CheckFailed(Exception):
-    pass
 
 
 def output(*command, env=None):
@@ -30,19 +28,10 @@ def output(*command, env=None):
 
 
 def wait_for(what, probe, seconds=WAIT_SECONDS):
-    """Polls probe() until it gives something true, and returns that."""
-    deadline = time.monotonic() + seconds
-    last = None
-    while True:
-        try:
-            last = probe()
-            if last:
-                return last
-        except (subprocess.CalledProcessError, ValueError) as error:
-            last = error
-        if time.monotonic() >= deadline:
-            raise CheckFailed(f"timed out waiting for {what} (last seen: {last!r})")
-        time.sleep(0.05)
+    """Polls probe() until it gives something true, and returns that. Reading the X server fails
+    now and then while a window maps or goes; any other error is the test's own fault."""
+    return checks.wait_for(what, probe, seconds,
+                           tolerated=(subprocess.CalledProcessError, ValueError))
 
 
 class Rect:

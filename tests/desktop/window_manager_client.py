@@ -2,6 +2,7 @@
 """The real program under a window manager on a bare X server: window_checks.py's checks.
 
 Usage: /usr/bin/python3 window_manager_client.py WM PROGRAM OUT_DIR WM_PID
+       (tests/support on PYTHONPATH)
 Exits non-zero with a message on the first check that fails; saves the Summary box's screenshot
 in OUT_DIR.
 """

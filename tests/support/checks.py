@@ -14,16 +14,18 @@ class CheckFailed(Exception):
     pass
 
 
-def wait_for(what, probe):
-    """Polls probe() until it gives something true, and returns that; fails after the timeout."""
-    deadline = time.monotonic() + TIMEOUT_SECONDS
+def wait_for(what, probe, seconds=TIMEOUT_SECONDS, tolerated=(Exception,)):
+    """Polls probe() until it gives something true, and returns that; fails after `seconds`.
+    An error of a `tolerated` kind counts as not yet (by default any: the accessibility tree
+    changes while a window opens or closes); any other ends the wait at once."""
+    deadline = time.monotonic() + seconds
     last = None
     while time.monotonic() < deadline:
         try:
             last = probe()
             if last:
                 return last
-        except Exception as error:  # the tree changes while a window opens or closes
+        except tolerated as error:
             last = error
         time.sleep(0.05)
     raise CheckFailed(f"timed out waiting for {what} (last seen: {last!r})")
