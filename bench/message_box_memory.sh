@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Usage: tests/desktop/with_xvfb bench/message_box_memory.sh PROGRAM [BOXES]
+# Usage: tests/support/with_xvfb bench/message_box_memory.sh PROGRAM [BOXES]
 # The program's resident memory after 100 message boxes and after BOXES more (default 2000),
 # each shown by Esc with no order open and closed by Return, typed as real X key events.
 set -euo pipefail

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "startup/display_probes.h"
 
+#include <dlfcn.h>
 #include <wayland-client.h>
 #include <xcb/randr.h>
 #include <xcb/xcb.h>
@@ -20,11 +21,8 @@ constexpr std::string_view kDecorationManager = "zxdg_decoration_manager_v1";
 // XWayland names its RandR outputs XWAYLAND0, XWAYLAND1 and so on, one a Wayland output.
 constexpr std::string_view kXWaylandOutputPrefix = "XWAYLAND";
 
-struct DisplayDisconnect {
-    void operator()(wl_display* display) const { wl_display_disconnect(display); }
-};
-struct RegistryDestroy {
-    void operator()(wl_registry* registry) const { wl_registry_destroy(registry); }
+struct LibraryClose {
+    void operator()(void* library) const { dlclose(library); }
 };
 struct XcbDisconnect {
     void operator()(xcb_connection_t* connection) const { xcb_disconnect(connection); }
@@ -34,26 +32,96 @@ struct ReplyFree {
     void operator()(void* reply) const { std::free(reply); }
 };
 
-void noteGlobal(void* data, wl_registry* /*registry*/, std::uint32_t /*name*/,
-                const char* interface, std::uint32_t /*version*/) {
-    if (interface == kDecorationManager) *static_cast<bool*>(data) = true;
-}
-void ignoreRemoval(void* /*data*/, wl_registry* /*registry*/, std::uint32_t /*name*/) {}
+// The Wayland client library, opened only when the compositor is asked: linked in, it would be
+// loaded and bound at every start, on X too, before anything else could run. Its header's
+// inline requests (getting the registry, adding a listener, destroying it) are written out
+// here with the library's own entry points, as the header writes them.
+class WaylandClient {
+public:
+    WaylandClient() : library_(dlopen("libwayland-client.so.0", RTLD_NOW | RTLD_LOCAL)) {}
 
-constexpr wl_registry_listener kRegistryListener{noteGlobal, ignoreRemoval};
+    bool opened() const {
+        return connect_ != nullptr && disconnect_ != nullptr && roundtrip_ != nullptr &&
+               marshalFlags_ != nullptr && version_ != nullptr && addListener_ != nullptr &&
+               destroy_ != nullptr && registryInterface_ != nullptr;
+    }
+
+    // Whether the compositor lists `interface` among its globals; unset when it cannot be
+    // asked. One round trip.
+    std::optional<bool> offers(std::string_view interface) const {
+        wl_display* const display = connect_(nullptr);
+        if (display == nullptr) return std::nullopt;
+        const std::optional<bool> offered = listedIn(*display, interface);
+        disconnect_(display);
+        return offered;
+    }
+
+private:
+    struct Listed {
+        std::string_view wanted;
+        bool found = false;
+    };
+
+    static void noteGlobal(void* data, wl_registry* /*registry*/, std::uint32_t /*name*/,
+                           const char* interface, std::uint32_t /*version*/) {
+        auto& listed = *static_cast<Listed*>(data);
+        if (interface == listed.wanted) listed.found = true;
+    }
+    static void ignoreRemoval(void* /*data*/, wl_registry* /*registry*/, std::uint32_t /*name*/) {}
+
+    static constexpr wl_registry_listener kRegistryListener{noteGlobal, ignoreRemoval};
+
+    std::optional<bool> listedIn(wl_display& display, std::string_view interface) const {
+        auto* const displayProxy = reinterpret_cast<wl_proxy*>(&display);
+        wl_proxy* const registry =
+            marshalFlags_(displayProxy, WL_DISPLAY_GET_REGISTRY, registryInterface_,
+                          version_(displayProxy), 0, nullptr);
+        if (registry == nullptr) return std::nullopt;
+        Listed listed{interface};
+        // The library only reads the listener, which its interface takes as a plain pointer.
+        addListener_(
+            registry,
+            reinterpret_cast<void (**)()>(const_cast<wl_registry_listener*>(&kRegistryListener)),
+            &listed);
+        const bool answered = roundtrip_(&display) >= 0;
+        destroy_(registry);
+        if (!answered) return std::nullopt;
+        return listed.found;
+    }
+
+    template <typename Function>
+    Function entry(const char* name) const {
+        if (!library_) return nullptr;
+        return reinterpret_cast<Function>(dlsym(library_.get(), name));
+    }
+
+    std::unique_ptr<void, LibraryClose> library_;
+    decltype(&wl_display_connect) connect_ =
+        entry<decltype(&wl_display_connect)>("wl_display_connect");
+    decltype(&wl_display_disconnect) disconnect_ =
+        entry<decltype(&wl_display_disconnect)>("wl_display_disconnect");
+    decltype(&wl_display_roundtrip) roundtrip_ =
+        entry<decltype(&wl_display_roundtrip)>("wl_display_roundtrip");
+    decltype(&wl_proxy_marshal_flags) marshalFlags_ =
+        entry<decltype(&wl_proxy_marshal_flags)>("wl_proxy_marshal_flags");
+    decltype(&wl_proxy_get_version) version_ =
+        entry<decltype(&wl_proxy_get_version)>("wl_proxy_get_version");
+    decltype(&wl_proxy_add_listener) addListener_ =
+        entry<decltype(&wl_proxy_add_listener)>("wl_proxy_add_listener");
+    decltype(&wl_proxy_destroy) destroy_ = entry<decltype(&wl_proxy_destroy)>("wl_proxy_destroy");
+    const wl_interface* registryInterface_ = entry<const wl_interface*>("wl_registry_interface");
+};
 
 }  // namespace
 
+std::optional<bool> waylandCompositorOffers(std::string_view interface) {
+    const WaylandClient wayland;
+    if (!wayland.opened()) return std::nullopt;
+    return wayland.offers(interface);
+}
+
 std::optional<bool> waylandCompositorDecorates() {
-    const std::unique_ptr<wl_display, DisplayDisconnect> display(wl_display_connect(nullptr));
-    if (!display) return std::nullopt;
-    const std::unique_ptr<wl_registry, RegistryDestroy> registry(
-        wl_display_get_registry(display.get()));
-    if (!registry) return std::nullopt;
-    bool decorates = false;
-    wl_registry_add_listener(registry.get(), &kRegistryListener, &decorates);
-    if (wl_display_roundtrip(display.get()) < 0) return std::nullopt;
-    return decorates;
+    return waylandCompositorOffers(kDecorationManager);
 }
 
 bool xwaylandRuns() {

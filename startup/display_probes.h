@@ -2,8 +2,14 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 namespace orvanne::startup {
+
+// Whether the Wayland compositor of WAYLAND_DISPLAY lists a global of `interface` (its name, as
+// "wl_compositor"). Unset when no compositor answers, or the Wayland client library cannot be
+// opened. One round trip.
+std::optional<bool> waylandCompositorOffers(std::string_view interface);
 
 // Whether the Wayland compositor of WAYLAND_DISPLAY offers server-side title bars: it lists the
 // xdg-decoration manager among its globals. Unset when no compositor answers. One round trip.

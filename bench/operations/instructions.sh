@@ -25,7 +25,7 @@ count_one() {
 export -f count_one
 export bench count out
 
-"$root/tests/desktop/with_xvfb" bash -c 'printf "%s\n" "$@" | xargs -P 4 -I{} bash -c "count_one {}"' _ "${runs[@]}"
+"$root/tests/support/with_xvfb" bash -c 'printf "%s\n" "$@" | xargs -P 4 -I{} bash -c "count_one {}"' _ "${runs[@]}"
 
 per_operation() {
     local total

@@ -9,7 +9,9 @@
 //        operation_bench latency [KEYS]
 //            Times Enter to the end of the repaint of the total due, KEYS times (200 unless
 //            given) for each window, the windows taking turns; prints the medians, the quartiles
-//            and the ratios of each turn.
+//            and the ratios of each turn. Twice: the key pressed and let go before the window
+//            repaints, as a test types it, and the key's press alone, as the total repaints
+//            under a clerk's finger while the key is still down.
 //        operation_bench scale
 //            Prints the layout scale the billing window takes here, for the start-up peers.
 //        operation_bench screenshots DIR
@@ -174,6 +176,10 @@ private:
     int count_ = 0;
 };
 
+// How Enter is typed for a timing: pressed and let go before the window repaints, or the press
+// alone, the key let go after the repaint and outside the time.
+enum class Keying { Click, Press };
+
 struct Timed {
     const char* label;
     const Subject* subject;
@@ -186,16 +192,22 @@ double quantile(std::vector<double> values, double q) {
     return values[at];
 }
 
-void enterOnce(Timed& timed) {
+void enterOnce(Timed& timed, Keying keying) {
     using Clock = std::chrono::steady_clock;
     const Subject& subject = *timed.subject;
     if (subject.quantity != nullptr)
         unmeasured([&] { subject.quantity->setText(QStringLiteral("1")); });
+    QWidget& target = keyTarget(subject);
     PaintCount paints(*subject.total);
     const Clock::time_point start = Clock::now();
-    QTest::keyClick(&keyTarget(subject), Qt::Key_Return);
+    if (keying == Keying::Click) {
+        QTest::keyClick(&target, Qt::Key_Return);
+    } else {
+        QTest::keyPress(&target, Qt::Key_Return);
+    }
     settle();
     const std::chrono::duration<double, std::micro> elapsed = Clock::now() - start;
+    if (keying == Keying::Press) unmeasured([&] { QTest::keyRelease(&target, Qt::Key_Return); });
     if (paints.count() == 0) {
         std::fprintf(stderr, "operation_bench: %s did not repaint its total\n", timed.label);
         std::exit(1);
@@ -208,23 +220,15 @@ void printSpread(const char* what, const std::vector<double>& values) {
                 quantile(values, 0.25), quantile(values, 0.75));
 }
 
-int latency(int keys) {
-    const Subject orvanne = makeOrvanne();
-    const Subject stock =
-        makeStock(layoutScaleOf(*static_cast<const FrmBilling*>(orvanne.window.get())));
-    const Subject oneLabel = makeOneLabel(orvanne.total->size());
-    showAt(orvanne, QPoint(0, 0));
-    showAt(stock, QPoint(0, orvanne.window->height() + 40));
-    showAt(oneLabel, QPoint(orvanne.window->width() + 40, 0));
-
-    std::vector<Timed> timed{{"orvanne", &orvanne}, {"stock", &stock}, {"one label", &oneLabel}};
-    for (Timed& t : timed) enterOnce(t);  // warms the caches; not counted
+void timeEnter(std::vector<Timed> timed, int keys, Keying keying) {
+    for (Timed& t : timed) enterOnce(t, keying);  // warms the caches; not counted
     for (Timed& t : timed) t.microseconds.clear();
     for (int round = 0; round < keys; ++round) {
         for (std::size_t k = 0; k < timed.size(); ++k)
-            enterOnce(timed[(static_cast<std::size_t>(round) + k) % timed.size()]);
+            enterOnce(timed[(static_cast<std::size_t>(round) + k) % timed.size()], keying);
     }
-    std::printf("Enter to the total's repaint, %d keys each, microseconds:\n", keys);
+    std::printf("Enter (%s) to the total's repaint, %d keys each, microseconds:\n",
+                keying == Keying::Click ? "pressed and let go" : "its press alone", keys);
     for (const Timed& t : timed) printSpread(t.label, t.microseconds);
     for (std::size_t peer = 1; peer < timed.size(); ++peer) {
         std::vector<double> ratios;
@@ -235,6 +239,21 @@ int latency(int keys) {
         const std::string what = std::string("ratio orvanne / ") + timed[peer].label;
         printSpread(what.c_str(), ratios);
     }
+}
+
+int latency(int keys) {
+    const Subject orvanne = makeOrvanne();
+    const Subject stock =
+        makeStock(layoutScaleOf(*static_cast<const FrmBilling*>(orvanne.window.get())));
+    const Subject oneLabel = makeOneLabel(orvanne.total->size());
+    showAt(orvanne, QPoint(0, 0));
+    showAt(stock, QPoint(0, orvanne.window->height() + 40));
+    showAt(oneLabel, QPoint(orvanne.window->width() + 40, 0));
+
+    const std::vector<Timed> timed{
+        {"orvanne", &orvanne}, {"stock", &stock}, {"one label", &oneLabel}};
+    timeEnter(timed, keys, Keying::Click);
+    timeEnter(timed, keys, Keying::Press);
     return 0;
 }
 

@@ -24,7 +24,7 @@ for theme in "${themes[@]}"; do
             name="$theme-${font// /-}-$scale"
             name=${name//,/-}
             mkdir -p "$out/$name"
-            "$root/tests/desktop/with_xvfb" env QT_QPA_PLATFORM=xcb XDG_CURRENT_DESKTOP="$desktop" \
+            "$root/tests/support/with_xvfb" env QT_QPA_PLATFORM=xcb XDG_CURRENT_DESKTOP="$desktop" \
                 QT_SCALE_FACTOR="$scale" ORVANNE_BENCH_FONT="$font" \
                 "$bench" screenshots "$out/$name"
             [[ -z $baseline ]] && continue

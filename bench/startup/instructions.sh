@@ -17,7 +17,7 @@ trap 'rm -rf "$out"' EXIT
 # holds everything up to it, and the program is stopped once that part is written.
 to_first_paint() {
     local name=$1 path=$2
-    "$root/tests/desktop/with_xvfb" env QT_QPA_PLATFORM=xcb bash -c '
+    "$root/tests/support/with_xvfb" env QT_QPA_PLATFORM=xcb bash -c '
         valgrind --tool=callgrind --dump-after="QBackingStore::flush*" \
             --callgrind-out-file="$1/$2.out" "$3" >/dev/null 2>"$1/$2.log" &
         pid=$!
@@ -32,7 +32,7 @@ to_first_paint() {
 }
 
 orvanne=$(to_first_paint orvanne "$program")
-ORVANNE_BENCH_LAYOUT_SCALE=$("$root/tests/desktop/with_xvfb" env QT_QPA_PLATFORM=xcb \
+ORVANNE_BENCH_LAYOUT_SCALE=$("$root/tests/support/with_xvfb" env QT_QPA_PLATFORM=xcb \
     "$build/bench/operations/operation_bench" scale)
 export ORVANNE_BENCH_LAYOUT_SCALE
 stock=$(to_first_paint stock "$build/bench/peers/stock_window")

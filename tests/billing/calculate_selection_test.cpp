@@ -11,6 +11,7 @@
 
 #include "clerk.h"
 #include "core/currency.h"
+#include "expected_log.h"
 #include "printers.h"
 
 namespace orvanne::billing {
@@ -199,9 +200,8 @@ struct RefusedQuantityCase {
     friend void PrintTo(const RefusedQuantityCase& c, std::ostream* os) { *os << c.name; }
 };
 
-const std::string kNotNumeric = R"(message Warning "Numeric Test" "Quantity must be numeric")";
-const std::string kOutOfRange =
-    R"(message Warning "Numeric Test" "Quantity must be between -32768 and 32767")";
+const std::string kNotNumeric = warningLog(expected::kNotNumeric);
+const std::string kOutOfRange = warningLog(expected::kOutOfRange);
 
 const RefusedQuantityCase kRefusedQuantityCases[] = {
     {"Empty", "", kNotNumeric},
@@ -225,10 +225,7 @@ class CalculateSelectionRefusesQuantity : public ::testing::TestWithParam<Refuse
 TEST_P(CalculateSelectionRefusesQuantity, WarnsThenFocusesTheQuantityAndChangesNothing) {
     const RefusedQuantityCase& c = GetParam();
     Clerk clerk;
-    clerk.calculate(Drink::Cappuccino, "2");
-    clerk.view.choose(Drink::Latte);
-    clerk.view.type(c.quantity);
-    clerk.view.clearLog();
+    clerk.pricedOneAndEnteredTheNext(c.quantity);
     const Controls controlsBefore = clerk.view.controls();
     const BillingState stateBefore = clerk.state();
 
@@ -281,8 +278,7 @@ TEST_P(CalculateSelectionRefusesAmount, WarnsAndChangesNothing) {
 
     clerk.billing.calculateSelection();
 
-    EXPECT_THAT(clerk.view.actions(),
-                ElementsAre(R"(message Warning "Numeric Test" "Amount is too large")"));
+    EXPECT_THAT(clerk.view.actions(), ElementsAre(warningLog(expected::kItemTooLarge)));
     EXPECT_EQ(clerk.view.controls(), controlsBefore);
     EXPECT_EQ(clerk.state(), c.initial);
 }

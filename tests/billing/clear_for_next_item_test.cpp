@@ -8,27 +8,23 @@
 #include <string>
 
 #include "clerk.h"
+#include "expected_log.h"
 #include "printers.h"
 
 namespace orvanne::billing {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
 
 TEST(ClearForNextItem, ResetsTheEntryFieldsInOrderAndKeepsTheTotalsOnShow) {
     Clerk clerk;
-    clerk.calculate(Drink::Cappuccino, "2");
-    clerk.view.choose(Drink::Latte);
-    clerk.view.type("2");
-    clerk.view.clearLog();
+    clerk.pricedOneAndEnteredTheNext("2");
     const BillingState stateBefore = clerk.state();
 
     clerk.billing.clearForNextItem();
 
-    EXPECT_THAT(clerk.view.actions(),
-                ElementsAre("select Cappuccino", "deselect Espresso", "deselect Latte",
-                            "deselect IcedLatte", "deselect IcedCappuccino",
-                            R"(caption ItemAmount "")", R"(quantity "")", "focus quantity"));
+    EXPECT_THAT(clerk.view.actions(), ElementsAreArray(kEntryFieldsResetLog));
     EXPECT_EQ(clerk.view.captions(), (Captions{"", "$4.00", "0.32", "$4.32"}));
     EXPECT_EQ(clerk.state(), stateBefore);
 }
@@ -69,8 +65,7 @@ TEST_P(ClearForNextItemWithoutAnOrder, WarnsAndChangesNothing) {
 
     clerk.billing.clearForNextItem();
 
-    EXPECT_THAT(clerk.view.actions(),
-                ElementsAre(R"(message Warning "Customer Order" "No New Order to Clear")"));
+    EXPECT_THAT(clerk.view.actions(), ElementsAre(warningLog(expected::kNoOrderToClear)));
     EXPECT_EQ(clerk.view.controls(), controlsBefore);
     EXPECT_EQ(clerk.state(), stateBefore);
 }

@@ -36,6 +36,15 @@ struct Clerk {
         for (const Item& item : items) calculate(item.drink, item.quantity);
     }
 
+    // Prices 2 Cappuccino, then chooses Latte and types `nextQuantity` without pricing them,
+    // and clears the log: every entry field and total then holds something to clear or keep.
+    void pricedOneAndEnteredTheNext(std::string_view nextQuantity) {
+        calculate(Drink::Cappuccino, "2");
+        view.choose(Drink::Latte);
+        view.type(nextQuantity);
+        view.clearLog();
+    }
+
     const BillingState& state() const { return billing.state(); }
 
     RecordingView view;

@@ -10,6 +10,7 @@
 
 #include "clerk.h"
 #include "core/currency.h"
+#include "expected_log.h"
 #include "printers.h"
 
 namespace orvanne::billing {
@@ -18,26 +19,21 @@ namespace {
 using core::Currency;
 using core::operator""_cur;
 using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
 
 constexpr std::int16_t kMostOrders = std::numeric_limits<std::int16_t>::max();
 
-const std::string kNoOrderToClear = R"(message Warning "Customer Order" "No New Order to Clear")";
+const std::string kNoOrderToClear = warningLog(expected::kNoOrderToClear);
 const Captions kBlankCaptions{};
 
 TEST(NewOrder, ClearsTheEntryFieldsThenBlanksTheTotalsAndClosesTheOrder) {
     Clerk clerk;
-    clerk.calculate(Drink::Cappuccino, "2");
-    clerk.view.choose(Drink::Latte);
-    clerk.view.type("2");
-    clerk.view.clearLog();
+    clerk.pricedOneAndEnteredTheNext("2");
 
     clerk.billing.newOrder();
 
     EXPECT_THAT(clerk.view.actions(),
-                ElementsAre("select Cappuccino", "deselect Espresso", "deselect Latte",
-                            "deselect IcedLatte", "deselect IcedCappuccino",
-                            R"(caption ItemAmount "")", R"(quantity "")", "focus quantity",
-                            R"(caption SubTotal "")", R"(caption Tax "")", R"(caption Total "")"));
+                ElementsAreArray(logOf({kEntryFieldsResetLog, kTotalsBlankedLog})));
     EXPECT_EQ(clerk.state(), (BillingState{{}, {}, 4.32_cur, 1}));
     EXPECT_EQ(clerk.view.captions(), kBlankCaptions);
 }
@@ -45,8 +41,8 @@ TEST(NewOrder, ClearsTheEntryFieldsThenBlanksTheTotalsAndClosesTheOrder) {
 TEST(NewOrder, RightAfterStartWarnsBeforeBlankingTheTotals) {
     Clerk clerk;
     clerk.billing.newOrder();
-    EXPECT_THAT(clerk.view.actions(), ElementsAre(kNoOrderToClear, R"(caption SubTotal "")",
-                                                  R"(caption Tax "")", R"(caption Total "")"));
+    EXPECT_THAT(clerk.view.actions(),
+                ElementsAreArray(logOf({{kNoOrderToClear}, kTotalsBlankedLog})));
     EXPECT_EQ(clerk.state(), BillingState{});
 }
 
@@ -58,8 +54,8 @@ TEST(NewOrder, PressedTwiceCountsOnce) {
 
     clerk.billing.newOrder();
 
-    EXPECT_THAT(clerk.view.actions(), ElementsAre(kNoOrderToClear, R"(caption SubTotal "")",
-                                                  R"(caption Tax "")", R"(caption Total "")"));
+    EXPECT_THAT(clerk.view.actions(),
+                ElementsAreArray(logOf({{kNoOrderToClear}, kTotalsBlankedLog})));
     EXPECT_EQ(clerk.state(), (BillingState{{}, {}, 7.29_cur, 1}));
 }
 
@@ -80,8 +76,8 @@ TEST(NewOrder, AnOrderBackAtZeroIsNotCounted) {
 
     clerk.billing.newOrder();
 
-    EXPECT_THAT(clerk.view.actions(), ElementsAre(kNoOrderToClear, R"(caption SubTotal "")",
-                                                  R"(caption Tax "")", R"(caption Total "")"));
+    EXPECT_THAT(clerk.view.actions(),
+                ElementsAreArray(logOf({{kNoOrderToClear}, kTotalsBlankedLog})));
     EXPECT_EQ(clerk.state(), BillingState{});
     // The entry fields keep what they showed.
     EXPECT_EQ(clerk.view.caption(ResultLabel::ItemAmount), "-$3.50");
@@ -100,8 +96,8 @@ struct RefusedClosingCase {
 
 constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kSmallest = std::numeric_limits<std::int64_t>::min();
-const std::string kCountFull = R"(message Warning "Customer Order" "No more orders can be closed")";
-const std::string kTooLarge = R"(message Warning "Customer Order" "Amount is too large")";
+const std::string kCountFull = warningLog(expected::kCountFull);
+const std::string kTooLarge = warningLog(expected::kClosingTooLarge);
 
 const RefusedClosingCase kRefusedClosingCases[] = {
     {"OrderCountFull", {{}, {}, 1000.00_cur, kMostOrders}, "1", kCountFull},
@@ -142,8 +138,8 @@ TEST(NewOrder, AtTheLimitsWithoutAnOpenOrderOnlyWarnsAsUsual) {
     const BillingState day{{}, {}, Currency::fromTenThousandths(kLargest), kMostOrders};
     Clerk clerk{core::Region{}, day};
     clerk.billing.newOrder();
-    EXPECT_THAT(clerk.view.actions(), ElementsAre(kNoOrderToClear, R"(caption SubTotal "")",
-                                                  R"(caption Tax "")", R"(caption Total "")"));
+    EXPECT_THAT(clerk.view.actions(),
+                ElementsAreArray(logOf({{kNoOrderToClear}, kTotalsBlankedLog})));
     EXPECT_EQ(clerk.state(), day);
 }
 

@@ -13,6 +13,7 @@
 
 #include "clerk.h"
 #include "core/currency.h"
+#include "support/expected_texts.h"
 
 // A long random walk through the four operations, checked at every step against a model of the
 // billing rules kept here in 128-bit integers, apart from the code under test.
@@ -43,17 +44,23 @@ struct ExpectedMessage {
     bool operator==(const ExpectedMessage&) const = default;
 };
 
-constexpr std::string_view kNumericTest = "Numeric Test";
-constexpr std::string_view kCustomerOrder = "Customer Order";
-constexpr std::string_view kSummary = "Dovrane Summary";
+namespace expected = orvanne::testing::expected;
 
-const ExpectedMessage kNotNumeric{kNumericTest, "Quantity must be numeric"};
-const ExpectedMessage kOutOfRange{kNumericTest, "Quantity must be between -32768 and 32767"};
-const ExpectedMessage kItemTooLarge{kNumericTest, "Amount is too large"};
-const ExpectedMessage kNoOrderToClear{kCustomerOrder, "No New Order to Clear"};
-const ExpectedMessage kClosingTooLarge{kCustomerOrder, "Amount is too large"};
-const ExpectedMessage kCountFull{kCustomerOrder, "No more orders can be closed"};
-const ExpectedMessage kNoData{kSummary, "No data to summarize"};
+ExpectedMessage expecting(const expected::Message& message) {
+    return {message.title, std::string{message.prompt}};
+}
+
+const ExpectedMessage kNotNumeric = expecting(expected::kNotNumeric);
+const ExpectedMessage kOutOfRange = expecting(expected::kOutOfRange);
+const ExpectedMessage kItemTooLarge = expecting(expected::kItemTooLarge);
+const ExpectedMessage kNoOrderToClear = expecting(expected::kNoOrderToClear);
+const ExpectedMessage kClosingTooLarge = expecting(expected::kClosingTooLarge);
+const ExpectedMessage kCountFull = expecting(expected::kCountFull);
+const ExpectedMessage kNoData = expecting(expected::kNoData);
+
+ExpectedMessage summaryBeforeItsAverage(int orders) {
+    return {expected::kSummaryTitle, expected::summaryPrompt(std::to_string(orders), "")};
+}
 
 // Every warning, in the order in which the walk counts how often it came.
 const std::array kWarnings{kNotNumeric,      kOutOfRange, kItemTooLarge, kNoOrderToClear,
@@ -231,9 +238,7 @@ private:
         // The report itself changes nothing; only the closing of an open order does.
         Expected expected{{}, true};
         if (model_.total != 0) expected = expectClosing();
-        expected.messages.push_back(
-            {kSummary,
-             "Number Orders:  " + std::to_string(model_.orderCount) + "\r\nAverage Sale:  "});
+        expected.messages.push_back(summaryBeforeItsAverage(model_.orderCount));
         return expected;
     }
 

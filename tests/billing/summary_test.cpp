@@ -10,6 +10,7 @@
 
 #include "clerk.h"
 #include "core/currency.h"
+#include "expected_log.h"
 #include "printers.h"
 
 namespace orvanne::billing {
@@ -18,12 +19,13 @@ namespace {
 using core::Currency;
 using core::operator""_cur;
 using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
 
-const std::string kNoData = R"(message Warning "Dovrane Summary" "No data to summarize")";
+const std::string kNoData = warningLog(expected::kNoData);
 
 std::string summaryLog(std::string_view count, std::string_view average) {
-    return std::string{R"(message Information "Dovrane Summary" "Number Orders:  )"} +
-           std::string{count} + "\r\nAverage Sale:  " + std::string{average} + '"';
+    return messageLog(MessageIcon::Information, expected::kSummaryTitle,
+                      expected::summaryPrompt(count, average));
 }
 
 // Orders closed in turn, one more left open, then Summary.
@@ -100,9 +102,10 @@ TEST(Summary, PromptIsTwoLinesJoinedByCarriageReturnAndLineFeed) {
 
     clerk.billing.summary();
 
-    EXPECT_THAT(clerk.view.messages(),
-                ElementsAre(ShownMessage{"Number Orders:  2\r\nAverage Sale:  $4.86",
-                                         "Dovrane Summary", MessageIcon::Information}));
+    EXPECT_THAT(
+        clerk.view.messages(),
+        ElementsAre(ShownMessage{"Number Orders:  2\r\nAverage Sale:  $4.86",
+                                 std::string{expected::kSummaryTitle}, MessageIcon::Information}));
 }
 
 TEST(Summary, ClosesTheOpenOrderBeforeReporting) {
@@ -115,12 +118,9 @@ TEST(Summary, ClosesTheOpenOrderBeforeReporting) {
     clerk.billing.summary();
 
     // 7.29 and 3.78 closed: 11.07 / 2 = 5.535, shown as $5.54.
-    EXPECT_THAT(
-        clerk.view.actions(),
-        ElementsAre("select Cappuccino", "deselect Espresso", "deselect Latte",
-                    "deselect IcedLatte", "deselect IcedCappuccino", R"(caption ItemAmount "")",
-                    R"(quantity "")", "focus quantity", R"(caption SubTotal "")",
-                    R"(caption Tax "")", R"(caption Total "")", summaryLog("2", "$5.54")));
+    EXPECT_THAT(clerk.view.actions(),
+                ElementsAreArray(
+                    logOf({kEntryFieldsResetLog, kTotalsBlankedLog, {summaryLog("2", "$5.54")}})));
     EXPECT_EQ(clerk.state(), (BillingState{{}, {}, 11.07_cur, 2}));
 }
 
@@ -183,8 +183,7 @@ TEST(Summary, WhenNoMoreOrdersCanBeClosedReportsTheClosedOnes) {
     clerk.billing.summary();
 
     EXPECT_THAT(clerk.view.actions(),
-                ElementsAre(R"(message Warning "Customer Order" "No more orders can be closed")",
-                            summaryLog("32767", "$2.16")));
+                ElementsAre(warningLog(expected::kCountFull), summaryLog("32767", "$2.16")));
     EXPECT_EQ(clerk.state(), stateBefore);
 }
 

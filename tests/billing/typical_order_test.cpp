@@ -8,6 +8,7 @@
 #include "clerk.h"
 #include "core/currency.h"
 #include "core/region.h"
+#include "expected_log.h"
 #include "printers.h"
 
 namespace orvanne::billing {
@@ -40,9 +41,10 @@ TEST(TypicalOrder, FromTheFirstItemToTheSummary) {
 
     clerk.view.clearLog();
     clerk.billing.summary();
-    EXPECT_THAT(clerk.view.messages(),
-                ElementsAre(ShownMessage{"Number Orders:  1\r\nAverage Sale:  $9.45",
-                                         "Dovrane Summary", MessageIcon::Information}));
+    EXPECT_THAT(
+        clerk.view.messages(),
+        ElementsAre(ShownMessage{expected::summaryPrompt("1", "$9.45"),
+                                 std::string{expected::kSummaryTitle}, MessageIcon::Information}));
 }
 
 // In a German region the amounts follow its format, and the quantity's two readings differ:
@@ -65,9 +67,10 @@ TEST(TypicalOrder, InAGermanRegion) {
     clerk.billing.newOrder();
     clerk.view.clearLog();
     clerk.billing.summary();
-    EXPECT_THAT(clerk.view.messages(),
-                ElementsAre(ShownMessage{"Number Orders:  1\r\nAverage Sale:  88.478,46 €",
-                                         "Dovrane Summary", MessageIcon::Information}));
+    EXPECT_THAT(
+        clerk.view.messages(),
+        ElementsAre(ShownMessage{expected::summaryPrompt("1", "88.478,46 €"),
+                                 std::string{expected::kSummaryTitle}, MessageIcon::Information}));
 }
 
 }  // namespace

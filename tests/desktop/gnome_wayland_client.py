@@ -7,6 +7,7 @@ fixed-size window, each message box over the window, the typical order typed in 
 the nested shell's own keyboard. QT_QPA_PLATFORM=wayland still starts it natively.
 
 Usage: /usr/bin/python3 gnome_wayland_client.py PROGRAM OUT_DIR SHELL_LOG SHELL_PID
+       (tests/support on PYTHONPATH)
 Exits non-zero with a message on the first check that fails; saves the Summary box's screenshot
 in OUT_DIR.
 """
@@ -17,6 +18,7 @@ import re
 import subprocess
 import sys
 
+import program_state
 import title_bar
 from title_bar import CheckFailed, output, wait_for
 from window_checks import ProgramChecks, active_window, visible_windows
@@ -34,13 +36,19 @@ class Shell:
     def __init__(self, log, pid):
         self.outer = os.environ["DISPLAY"]
         self.runtime = os.environ["XDG_RUNTIME_DIR"]
+        self.last_answer = None
 
         def started():
             if subprocess.run(["kill", "-0", str(pid)]).returncode != 0:
                 raise CheckFailed("gnome-shell ended")
             return log_line(log, r"Using public X11 display (:\d+)") and \
                 self.overview_active() is not None
-        wait_for("gnome-shell to answer on the session bus", started)
+        try:
+            wait_for("gnome-shell to answer on the session bus", started)
+        except CheckFailed as failure:
+            raise CheckFailed(f"{failure}\nthe last answer: {self.last_answer}\n"
+                              f"gnome-shell {program_state.running_state(pid)}\n"
+                              f"its threads:\n{program_state.thread_stacks(pid)}") from None
         self.x_display = log_line(log, r"Using public X11 display (:\d+)")
         self.wayland_display = log_line(log, r"Using Wayland display name '([^']+)'")
         self.xauthority = wait_for("XWayland's authority file", lambda: next(
@@ -78,6 +86,7 @@ class Shell:
                                 "--object-path", "/org/gnome/Shell", "--method",
                                 "org.freedesktop.DBus.Properties.Get", "org.gnome.Shell",
                                 "OverviewActive"], capture_output=True, text=True)
+        self.last_answer = (reply.stdout + reply.stderr).strip()
         if reply.returncode != 0:
             return None
         return "true" in reply.stdout
@@ -165,6 +174,8 @@ def main():
     except CheckFailed as failure:
         if shell is not None:
             shell.screenshot(os.path.join(out_dir, "failed-gnome-wayland.png"))
+        if process is not None:
+            failure = f"{failure}\n{program_state.focus()}"
         sys.exit(f"FAIL in GNOME's Wayland session: {failure}")
     finally:
         if process is not None and process.poll() is None:

@@ -70,7 +70,7 @@ private slots:
             const auto mismatch = orvanne::desktop::runStep(clerk, steps[i], reference);
             QVERIFY2(!mismatch, qPrintable(mismatch.value_or(QString())));
             if (i == kResultsShownAfter) {
-                const QStringList clipped = orvanne::desktop::clippedCaptions(window);
+                const QStringList clipped = orvanne::window::testing::clippedCaptions(window);
                 QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u"; ")));
                 QVERIFY(save(window, QStringLiteral("results")));
             }
@@ -81,7 +81,7 @@ private slots:
         });
         QVERIFY2(!mismatch, qPrintable(mismatch.value_or(QString())));
         QVERIFY(boxSaved);
-        const QStringList clipped = orvanne::desktop::clippedCaptions(window);
+        const QStringList clipped = orvanne::window::testing::clippedCaptions(window);
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u"; ")));
         QVERIFY(save(window, QString()));
     }

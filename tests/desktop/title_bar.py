@@ -9,19 +9,18 @@ same title in a window wide enough for it; a title cut short, with an ellipsis o
 narrower.
 """
 
+import collections
 import itertools
-import os
 import subprocess
 import time
 
-WAIT_SECONDS = float(os.environ.get("ORVANNE_WAIT_SECONDS") or 60)
+import checks
+from checks import CheckFailed
+from checks import TIMEOUT_SECONDS as WAIT_SECONDS
+
 # The X display whose screen shows the windows, where it is not the one that holds them: a
 # nested compositor's XWayland holds them, and the X server it draws in shows them.
 SCREEN_DISPLAY = None
-
-
-class CheckFailed(Exception):
-    pass
 
 
 def output(*command, env=None):
@@ -29,19 +28,10 @@ def output(*command, env=None):
 
 
 def wait_for(what, probe, seconds=WAIT_SECONDS):
-    """Polls probe() until it gives something true, and returns that."""
-    deadline = time.monotonic() + seconds
-    last = None
-    while True:
-        try:
-            last = probe()
-            if last:
-                return last
-        except (subprocess.CalledProcessError, ValueError) as error:
-            last = error
-        if time.monotonic() >= deadline:
-            raise CheckFailed(f"timed out waiting for {what} (last seen: {last!r})")
-        time.sleep(0.05)
+    """Polls probe() until it gives something true, and returns that. Reading the X server fails
+    now and then while a window maps or goes; any other error is the test's own fault."""
+    return checks.wait_for(what, probe, seconds,
+                           tolerated=(subprocess.CalledProcessError, ValueError))
 
 
 class Rect:
@@ -129,25 +119,36 @@ def set_title(window, text):
 def title_ink(window, text, seconds=WAIT_SECONDS):
     """(first column, width) of the title `text` as drawn in the window's title bar; the title
     the window had is put back. The title bar is grabbed blank and with the title, in turn, each
-    grab once it differs from the one before, until two titled grabs in a row give the same ink:
-    a window manager that draws late, or the title bar changing for another reason meanwhile
-    (the window becoming active, say), is read again. The title is set again while its drawing
-    is awaited and the title bar stands unchanged, for a window manager that merged two
-    changes into one. A title bar with no room
-    for any of the title never changes, and fails after `seconds`."""
+    grab once its ink differs from the one before, until two titled grabs in a row give the same
+    ink: a window manager that draws late is read again. The ink is what stands out from each
+    row's own background, so that the title bar's look changing meanwhile (the window becoming
+    active, say) is not taken for the title drawn or gone. The title is set again while its
+    drawing is awaited and the title bar stands unchanged, for a window manager that merged two
+    changes into one. A title bar with no room for any of the title never changes, and fails
+    after `seconds`."""
     was = title(window)
     strip = title_bar_rect(window)
     deadline = time.monotonic() + seconds
-    before = wait_for(f"the title bar of window {window}", lambda: settled(strip), seconds)
+    before = ink_of(wait_for(f"the title bar of window {window}", lambda: settled(strip),
+                             seconds))
     inks = []
     try:
         for wanted in itertools.cycle([" ", text]):
             set_title(window, wanted)
-            now = wait_for(f"the title bar of window {window} to show {wanted!r}",
-                           lambda: changed_or_set_again(window, wanted, strip, before),
-                           max(deadline - time.monotonic(), 0))
+            seen = collections.Counter()
+            try:
+                [now] = wait_for(f"the title bar of window {window} to show {wanted!r}",
+                                 lambda: changed_or_set_again(window, wanted, strip, before,
+                                                              seen),
+                                 max(deadline - time.monotonic(), 0))
+            except CheckFailed as failure:
+                raise CheckFailed(f"{failure}: of its grabs {seen['moving']} changed while "
+                                  f"grabbed, {seen['unchanged']} stood as before; the title "
+                                  f"bar of {int(window):#x} {strip}, the title "
+                                  f"{title(window)!r}, the active window "
+                                  f"{active_window_id()}") from None
             if wanted == text:
-                inks.append(ink_columns(now, before))
+                inks.append(sorted(now - before))
                 if len(inks) >= 2 and inks[-1] == inks[-2]:
                     break
             before = now
@@ -159,18 +160,29 @@ def title_ink(window, text, seconds=WAIT_SECONDS):
     return columns[0], columns[-1] - columns[0] + 1
 
 
-def ink_columns(one, other):
-    return [column for column in range(len(one[0]))
-            if any(ink(one[row][column], other[row][column]) for row in range(len(one)))]
+def ink_of(pixels):
+    """The columns where some pixel stands out from its row's most common colour: the title,
+    the buttons and the icon, whatever the title bar's colours or a gradient from top to
+    bottom."""
+    columns = set()
+    for row in pixels:
+        background = collections.Counter(row).most_common(1)[0][0]
+        columns.update(column for column, pixel in enumerate(row) if ink(pixel, background))
+    return frozenset(columns)
 
 
-# How far a pixel's colour must change to be the title's ink. A compositor blends the frame's
-# rounded corners with what lies behind them, and redraws them a shade apart.
+# How far a pixel's colour must stand out to be ink. A compositor blends the frame's rounded
+# corners with what lies behind them, and redraws them a shade apart.
 INK_CONTRAST = 32
 
 
 def ink(pixel, background):
     return max(abs(a - b) for a, b in zip(pixel, background)) >= INK_CONTRAST
+
+
+def active_window_id():
+    text = output("xprop", "-root", "_NET_ACTIVE_WINDOW")
+    return text.split("#", 1)[1].strip() if "#" in text else None
 
 
 def settled(rect):
@@ -179,13 +191,21 @@ def settled(rect):
     return first if grab(rect) == first else None
 
 
-def changed_or_set_again(window, wanted, rect, before):
-    """The title bar once it has changed from `before`; while it stands unchanged, the title is
-    set again (not while it is being drawn, which setting it would only prolong)."""
+def changed_or_set_again(window, wanted, rect, before, seen):
+    """The title bar's ink, in a list, once it differs from `before`; while it stands
+    unchanged, the title is set again (not while it is being drawn, which setting it would only
+    prolong). `seen` counts the grabs that changed while grabbed ("moving") and those that stood
+    as before."""
     now = settled(rect)
-    if now is not None and now == before:
+    if now is None:
+        seen["moving"] += 1
+        return None
+    now = ink_of(now)
+    if now == before:
+        seen["unchanged"] += 1
         set_title(window, wanted)
         return None
-    return now
+    # In a list, which is true even where the title bar has no ink at all.
+    return [now]
 
 

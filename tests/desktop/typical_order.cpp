@@ -4,12 +4,15 @@
 #include <QStringList>
 
 #include "support/c_library_reference.h"
+#include "support/expected_texts.h"
+#include "window_fixture.h"
 
 namespace orvanne::desktop {
 namespace {
 
 using core::operator""_cur;
 using Kind = ExpectedCaption::Kind;
+namespace expected = orvanne::testing::expected;
 
 constexpr ExpectedCaption kBlank{};
 constexpr const char* kFirstOption = "optCappuccino";
@@ -55,10 +58,6 @@ QString joined(const QStringList& captions) {
     return quoted.join(u" / ");
 }
 
-}  // namespace
-
-std::span<const OrderStep> typicalOrder() { return kTypicalOrder; }
-
 QStringList expectedCaptions(const OrderStep& step, const core::CLibraryReference& reference) {
     QStringList captions;
     for (const ExpectedCaption& caption : step.results) {
@@ -67,10 +66,16 @@ QStringList expectedCaptions(const OrderStep& step, const core::CLibraryReferenc
     return captions;
 }
 
+// The summary after the typical order: one order, an average sale of 9.45.
+constexpr const char* kSummaryButton = "cmdSummary";
+
 QString expectedSummary(const core::CLibraryReference& reference) {
-    return QStringLiteral("Number Orders:  1\nAverage Sale:  ") +
-           QString::fromStdString(reference.currency(9.45_cur));
+    return window::testing::shownSummary("1", reference.currency(9.45_cur));
 }
+
+}  // namespace
+
+std::span<const OrderStep> typicalOrder() { return kTypicalOrder; }
 
 std::optional<QString> runStep(window::testing::WindowClerk& clerk, const OrderStep& step,
                                const core::CLibraryReference& reference) {
@@ -93,15 +98,16 @@ std::optional<QString> runSummary(window::testing::WindowClerk& clerk,
                                   const core::CLibraryReference& reference,
                                   const std::function<void(QMessageBox&)>& whileOpen) {
     const window::testing::ShownBox shown = clerk.pressAndAnswer(kSummaryButton, whileOpen);
-    const QString expected = expectedSummary(reference);
-    if (shown.title == QLatin1String(kSummaryTitle) && shown.text == expected &&
-        shown.icon == QMessageBox::Information && shown.buttonCount == 1) {
+    const QString title = window::testing::asShown(expected::kSummaryTitle);
+    const QString prompt = expectedSummary(reference);
+    if (shown.title == title && shown.text == prompt && shown.icon == QMessageBox::Information &&
+        shown.buttonCount == 1) {
         return std::nullopt;
     }
     return QStringLiteral(
                "summary: expected \"%1\" \"%2\" with one button, shown \"%3\" \"%4\" "
                "(icon %5, %6 buttons)")
-        .arg(QLatin1String(kSummaryTitle), expected, shown.title, shown.text)
+        .arg(title, prompt, shown.title, shown.text)
         .arg(static_cast<int>(shown.icon))
         .arg(shown.buttonCount);
 }

@@ -38,13 +38,6 @@ struct OrderStep {
 // 3 Espresso; Clear for Next Item; 1 Cappuccino; New Order. Summary follows.
 std::span<const OrderStep> typicalOrder();
 
-// The summary after the typical order: one order, an average sale of 9.45.
-inline constexpr const char* kSummaryButton = "cmdSummary";
-inline constexpr const char* kSummaryTitle = "Dovrane Summary";
-
-QStringList expectedCaptions(const OrderStep& step, const core::CLibraryReference& reference);
-QString expectedSummary(const core::CLibraryReference& reference);
-
 // Runs one step; empty when its captions are as expected, else what differs.
 std::optional<QString> runStep(window::testing::WindowClerk& clerk, const OrderStep& step,
                                const core::CLibraryReference& reference);

@@ -9,6 +9,7 @@ session.
 import os
 import subprocess
 
+from expected_texts import BOX_TITLES, CUSTOMER_ORDER, NUMERIC_TEST, SUMMARY_TITLE
 from title_bar import (CheckFailed, Rect, client_rect, frame_rect, grab, output, screen_rect,
                        settled, title_ink, wait_for)
 
@@ -18,7 +19,6 @@ CENTRE_SLACK = 3
 # How much narrower or wider a title's ink may be than the same title drawn with room: an
 # edge pixel of anti-aliased text may fall either side of the background's colour.
 INK_SLACK = 2
-BOX_TITLES = ["Dovrane Summary", "Customer Order", "Numeric Test"]
 
 
 def visible_windows(title):
@@ -131,16 +131,16 @@ class ProgramChecks:
         # Each box, typed at once from a fresh start: Summary and New Order with no order, then
         # a quantity that is not numeric.
         no_data = None
-        for title, typed in [("Dovrane Summary", ["alt+s"]), ("Customer Order", ["alt+n"]),
-                             ("Numeric Test", ["a", "Return"])]:
+        for title, typed in [(SUMMARY_TITLE, ["alt+s"]), (CUSTOMER_ORDER, ["alt+n"]),
+                             (NUMERIC_TEST, ["a", "Return"])]:
             box = self.open_box(title, *typed)
             self.check_box(title, box)
             no_data = no_data or wait_for("the box's pixels", lambda: settled(client_rect(box)))
             self.close_box(box)
         # The typical order in one burst: 3 Espresso, Esc, 1 Cappuccino, New Order, Summary.
-        box = self.open_box("Dovrane Summary", "BackSpace", "3", "alt+o", "Return", "Escape",
+        box = self.open_box(SUMMARY_TITLE, "BackSpace", "3", "alt+o", "Return", "Escape",
                             "1", "Return", "alt+n", "alt+s")
-        self.check_box("Dovrane Summary", box)
+        self.check_box(SUMMARY_TITLE, box)
         # The summary of a closed order is the information box, not "No data to summarize".
         if grab(client_rect(box)) == no_data:
             raise CheckFailed("the Summary box after the order shows what it showed with no "

@@ -18,11 +18,6 @@ program_pid=
 cleanup() { if [[ -n $program_pid ]]; then kill "$program_pid" 2>/dev/null || true; fi; }
 trap cleanup EXIT
 
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
-
 has_focus() { [[ $(xdotool getwindowfocus) == "$1" ]]; }
 boxes_shown() { xdotool search --onlyvisible --name "$1" | wc -l; }
 any_box='^(Numeric Test|Customer Order|Dovrane Summary)$'
@@ -58,13 +53,10 @@ start_program() {
     wait_until has_focus "$window" || fail "the window did not take the keyboard focus"
 }
 
-# Waits for the program to end and checks its status.
+# The program must end by itself with status 0 after $1.
 ended_with_zero() {
-    wait_until process_ended "$program_pid" || fail "$1 did not end the program"
-    local status=0
-    wait "$program_pid" || status=$?
+    ends_by_itself "$program_pid" "$1"
     program_pid=
-    ((status == 0)) || fail "the program ended with status $status after $1"
 }
 
 start_program

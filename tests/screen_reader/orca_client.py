@@ -2,28 +2,22 @@
 """Works the billing window by real X key events while Orca runs, and checks each step's speech
 against the table of typical_order_speech.py. Ends by pressing Exit.
 
-Usage: /usr/bin/python3 orca_client.py SPEECH_LOG TRANSCRIPT
+Usage: /usr/bin/python3 orca_client.py SPEECH_LOG TRANSCRIPT    (tests/support on PYTHONPATH)
 Writes what Orca said at each step to TRANSCRIPT and to standard output; exits non-zero with a
 message at the first step where Orca said something else.
 """
 
-import os
 import subprocess
 import sys
 import time
 
+from checks import TIMEOUT_SECONDS, CheckFailed, run_checks
 from speech_log import POLL_SECONDS, SpeechLog
 from typical_order_speech import STEPS
 
-# The suite's one limit on any wait (see tests/support/waits.sh); it only bounds a failure.
-STEP_SECONDS = float(os.environ.get("ORVANNE_WAIT_SECONDS", "60"))
 # Orca speaks a step's texts within a few milliseconds of each other; this long without a new
 # one, the step has been said in full.
 QUIET_SECONDS = 0.4
-
-
-class CheckFailed(Exception):
-    pass
 
 
 def press(keys):
@@ -57,7 +51,7 @@ def said_as_expected(heard, step):
 def hear(log, start, step):
     """Waits until Orca has said enough for the step since `start` and then nothing for a
     while; returns what it said."""
-    deadline = time.monotonic() + STEP_SECONDS
+    deadline = time.monotonic() + TIMEOUT_SECONDS
     while time.monotonic() < deadline:
         log.read()
         heard = log.spoken[start:]
@@ -81,17 +75,16 @@ def work(log, transcript):
                               f"it said {heard!r}")
 
 
+def work_and_exit(log, transcript_path):
+    with open(transcript_path, "w", encoding="utf-8") as transcript:
+        work(log, transcript)
+    press("key alt+x")
+
+
 def main():
     log = SpeechLog(sys.argv[1])
-    try:
-        with open(sys.argv[2], "w", encoding="utf-8") as transcript:
-            work(log, transcript)
-        press("key alt+x")
-    except CheckFailed as failure:
-        print(f"FAIL: {failure}", file=sys.stderr)
-        return 1
-    print("Orca said what the table expects at every step")
-    return 0
+    return run_checks(lambda: work_and_exit(log, sys.argv[2]),
+                      "Orca said what the table expects at every step")
 
 
 if __name__ == "__main__":

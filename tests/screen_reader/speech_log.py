@@ -17,13 +17,13 @@ POLL_SECONDS = 0.02
 
 
 class SpeechLog:
-    """Follows the speech file from its start; `spoken` holds every text spoken so far."""
+    """Follows the speech file from its start; `spoken` holds every text spoken so far, key
+    echoes left out."""
 
     def __init__(self, path):
         self._file = open(path, encoding="utf-8")
         self._partial = ""
         self.spoken = []
-        self.key_echoes = []
         self._last_growth = time.monotonic()
 
     def read(self):
@@ -43,9 +43,8 @@ class SpeechLog:
         return time.monotonic() - self._last_growth >= seconds
 
     def _take(self, utterance):
-        echo = _KEY_ECHO.fullmatch(utterance)
-        if echo:
-            self.key_echoes.append(echo.group(1).strip())
+        # The steps leave out the echoes of the keys pressed.
+        if _KEY_ECHO.fullmatch(utterance):
             return
         spoken = _SPOKEN.fullmatch(utterance)
         if spoken:

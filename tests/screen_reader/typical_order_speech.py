@@ -16,6 +16,10 @@ so each review here is left before the next operation.
 
 from collections import namedtuple
 
+from expected_texts import (CUSTOMER_ORDER, NO_DATA, NO_ORDER_TO_CLEAR, NUMERIC_TEST,
+                            QUANTITY_NOT_NUMERIC, QUANTITY_OUT_OF_RANGE, SUMMARY_TITLE,
+                            TYPICAL_SUMMARY_PROMPT, summary_prompt)
+
 # A step's speech is `said` exactly, unless it types or deletes characters (`echoes`): Orca
 # speaks each character as the quantity box takes it or gives it up, but leaves out those that
 # come faster than it speaks, all but the last.
@@ -42,7 +46,7 @@ def box(title, prompt):
     return [f"alert {title}.", f"{prompt}.", "OK push button."]
 
 
-NUMERIC_BOX = box("Numeric Test", "Quantity must be numeric")
+NUMERIC_BOX = box(NUMERIC_TEST, QUANTITY_NOT_NUMERIC)
 
 TYPICAL_ORDER_KEYS = "3 alt+o Return Escape 1 Return alt+n alt+s"
 
@@ -55,7 +59,7 @@ def burst(name, delay, orders):
                 ["3 Espresso: Item Amount $6.75, Total Due $7.29.", "Entry cleared.",
                  "1 Cappuccino: Item Amount $2.00, Total Due $9.45.",
                  "Order closed, totals cleared."]
-                + box("Dovrane Summary", f"Number Orders:  {orders}\nAverage Sale:  $9.45"),
+                + box(SUMMARY_TITLE, summary_prompt(orders, "$9.45")),
                 includes=True)
 
 
@@ -73,13 +77,13 @@ STEPS = [
 
     # Every message box, and the focus back in the quantity box after it.
     Step("Summary with no order closed", "key alt+s",
-         box("Dovrane Summary", "No data to summarize")),
+         box(SUMMARY_TITLE, NO_DATA)),
     Step("OK", "key Return", BACK_IN_QUANTITY),
     Step("Clear for Next Item with no order open", "key Escape",
-         box("Customer Order", "No New Order to Clear")),
+         box(CUSTOMER_ORDER, NO_ORDER_TO_CLEAR)),
     Step("OK", "key Return", BACK_IN_QUANTITY),
     Step("New Order with no order open", "key alt+n",
-         box("Customer Order", "No New Order to Clear")),
+         box(CUSTOMER_ORDER, NO_ORDER_TO_CLEAR)),
     Step("OK", "key Return", BACK_IN_QUANTITY),
     Step("Calculate Selection with no quantity", "key Return", NUMERIC_BOX),
     Step("OK", "key Return", BACK_IN_QUANTITY),
@@ -95,7 +99,7 @@ STEPS = [
     typing("delete it", "key BackSpace", "x"),
     typing("type 40000", "type 40000", "40000"),
     Step("Calculate Selection", "key Return",
-         box("Numeric Test", "Quantity must be between -32768 and 32767")),
+         box(NUMERIC_TEST, QUANTITY_OUT_OF_RANGE)),
     Step("OK", "key Return", BACK_IN_QUANTITY + ["40000."]),
     typing("delete it", "key BackSpace BackSpace BackSpace BackSpace BackSpace", "00004"),
 
@@ -138,7 +142,7 @@ STEPS = [
          ["Item Amount $2.00 not selected Iced Cappuccino   $2.50"]),
     Step("New Order", "key alt+n", ["Order closed, totals cleared."]),
     Step("Summary", "key alt+s",
-         box("Dovrane Summary", "Number Orders:  1\nAverage Sale:  $9.45")),
+         box(SUMMARY_TITLE, TYPICAL_SUMMARY_PROMPT)),
     Step("OK", "key Return", BACK_IN_QUANTITY),
 
     # The typical order as a fast clerk types it, with no wait between keys and at 20 ms.

@@ -47,4 +47,10 @@ void ModalBoxes::closeOpenBox() {
     poll_.start();
 }
 
+QStringList ModalBoxes::titlesAndTexts() const {
+    QStringList lines;
+    for (const ShownBox& box : shown_) lines.append(box.title + QStringLiteral(": ") + box.text);
+    return lines;
+}
+
 }  // namespace orvanne::window::testing

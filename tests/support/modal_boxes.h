@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <functional>
 #include <vector>
@@ -34,6 +35,8 @@ public:
     void whileNextIsOpen(std::function<void(QMessageBox&)> action);
 
     const std::vector<ShownBox>& shown() const { return shown_; }
+    // Each box shown as one line, "title: text", in the order they opened.
+    QStringList titlesAndTexts() const;
 
 private:
     void closeOpenBox();

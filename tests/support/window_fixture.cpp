@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QRadioButton>
 #include <QTest>
 
 #include "wait_limit.h"
@@ -13,6 +14,18 @@ namespace {
 QWidget* focusedOrNull() { return QApplication::focusWidget(); }
 
 }  // namespace
+
+QString asShown(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString titleAndText(const expected::Message& message) {
+    return asShown(message.title) + QStringLiteral(": ") + asShown(message.prompt);
+}
+
+QString shownSummary(std::string_view orders, std::string_view average) {
+    return asShown(expected::summaryPrompt(orders, average, expected::kShownLineBreak));
+}
 
 bool showActive(QWidget& window) {
     window.show();
@@ -32,6 +45,14 @@ QStringList resultCaptions(const QWidget& window) {
     QStringList captions;
     for (const QLabel* label : resultLabels(window)) captions.append(label->text());
     return captions;
+}
+
+QStringList selectedOptions(const QWidget& window) {
+    QStringList selected;
+    for (const QRadioButton* option : window.findChildren<QRadioButton*>()) {
+        if (option->isChecked()) selected.append(option->objectName());
+    }
+    return selected;
 }
 
 QString focusName() {

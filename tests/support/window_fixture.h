@@ -5,8 +5,10 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <string_view>
 
 #include "core/region.h"
+#include "support/expected_texts.h"
 
 class QLabel;
 
@@ -14,6 +16,14 @@ namespace orvanne::window::testing {
 
 // The number and currency formats of the United States; the default Region holds them.
 inline core::Region unitedStates() { return core::Region{}; }
+
+// The expected texts (support/expected_texts.h) as the window shows them.
+namespace expected = orvanne::testing::expected;
+QString asShown(std::string_view text);
+// A message box as ModalBoxes::titlesAndTexts() lists it: "title: prompt".
+QString titleAndText(const expected::Message& message);
+// The summary's prompt as its box shows it.
+QString shownSummary(std::string_view orders, std::string_view average);
 
 // Shows the window and waits until it is active, as access keys need.
 [[nodiscard]] bool showActive(QWidget& window);
@@ -32,6 +42,10 @@ Control* control(const QWidget& window, const char* name) {
 QList<QLabel*> resultLabels(const QWidget& window);
 // Their captions, in the same order.
 QStringList resultCaptions(const QWidget& window);
+
+// The names of the options that are checked, in the window's order of its children: one in an
+// exclusive group, none when no option is checked.
+QStringList selectedOptions(const QWidget& window);
 
 // The name of the widget that has the keyboard focus, or "(none)".
 QString focusName();

@@ -5,10 +5,8 @@ the keys to the Wayland window that has its keyboard focus. After each group of 
 for what the window then shows, read through AT-SPI, and for the summary box to be shown and
 closed by Weston itself. Ends with Alt+X.
 
-Each access key ends its group: the window's access keys click through Qt's animated click,
-about 100 ms after the key, so a key typed sooner would be handled before it.
-
-Usage: /usr/bin/python3 keyboard_client.py DESKTOP_TESTS_DIR TOPLEVELS PID APP_ID OUT_DIR
+Usage: /usr/bin/python3 keyboard_client.py TOPLEVELS PID APP_ID OUT_DIR    (tests/support on
+PYTHONPATH)
 Exits non-zero with a message on the first check that fails.
 """
 
@@ -18,12 +16,11 @@ import sys
 
 import pyatspi
 
-sys.path.insert(0, sys.argv[1])
-from accessibility_client import (  # noqa: E402  (found through the path above)
-    OPTIONS, RESULTS, SUMMARY_PROMPT, SUMMARY_TITLE, BillingWindow, CheckFailed, descendants,
-    expect_equal, find_application, find_top_level, fresh, wait_for)
+from billing_atspi import (RESULTS, BillingWindow, check_summary_prompt, find_application,
+                           find_top_level, fresh)
+from checks import run_checks, wait_for
+from expected_texts import SUMMARY_TITLE
 
-ESPRESSO = OPTIONS[1]
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
@@ -71,9 +68,7 @@ def work_typical_order(window, compositor, out_dir):
 
     type_keys("alt+s")
     compositor.wait_until_shown(SUMMARY_TITLE)
-    box = find_top_level(window.app, SUMMARY_TITLE)
-    prompts = [a.name for a in descendants(box) if a.getRole() == pyatspi.ROLE_LABEL and a.name]
-    expect_equal("the summary's prompt", [SUMMARY_PROMPT], prompts)
+    check_summary_prompt(find_top_level(window.app, SUMMARY_TITLE))
     screenshot(out_dir, "orvanne-wayland-summary.png")
     type_keys("Return")
     compositor.wait_until_shown(SUMMARY_TITLE, shown=False)
@@ -81,16 +76,15 @@ def work_typical_order(window, compositor, out_dir):
     type_keys("alt+x")
 
 
+def work(toplevels, pid, app_id, out_dir):
+    window = BillingWindow(find_application(pid))
+    work_typical_order(window, Compositor(toplevels, pid, app_id), out_dir)
+
+
 def main():
-    toplevels, pid, app_id, out_dir = sys.argv[2], int(sys.argv[3]), sys.argv[4], sys.argv[5]
-    try:
-        window = BillingWindow(find_application(pid))
-        work_typical_order(window, Compositor(toplevels, pid, app_id), out_dir)
-    except CheckFailed as failure:
-        print(f"FAIL: {failure}", file=sys.stderr)
-        return 1
-    print("the typical order was worked by keys on Wayland")
-    return 0
+    toplevels, pid, app_id, out_dir = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4]
+    return run_checks(lambda: work(toplevels, pid, app_id, out_dir),
+                      "the typical order was worked by keys on Wayland")
 
 
 if __name__ == "__main__":

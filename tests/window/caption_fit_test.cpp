@@ -2,19 +2,16 @@
 // Every caption shows whole in the toolkit's default font, at whatever scale the toolkit draws
 // (this test also runs with QT_SCALE_FACTOR=2) and in the desktop fonts people use (it runs once
 // for each font that ORVANNE_TEST_FONT names as "Family,points"): the room each caption needs is
-// worked out here from the font's advances and the style's metrics, and compared with the
-// control's size. The layout scale is the least that fits, and the window keeps its font.
+// measured by the suite's one rule for it (caption_room.h), against the room the style gives. The
+// layout scale is the least that fits, and the window keeps its font.
 #include <QFontInfo>
-#include <QGroupBox>
 #include <QImage>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QStyle>
 #include <QTest>
 #include <cmath>
 
+#include "caption_room.h"
 #include "window/frm_billing.h"
 #include "window/layout/layout.h"
 #include "window/layout/layout_scale.h"
@@ -25,35 +22,8 @@ using namespace orvanne::window::testing;
 
 namespace {
 
-QString shown(QString caption) { return caption.remove(u'&'); }
-
 int metric(const QWidget& widget, QStyle::PixelMetric which) {
     return widget.style()->pixelMetric(which, nullptr, &widget);
-}
-
-// The caption broken at blanks into lines no wider than `width`, each holding as many words as
-// fit; a word wider than `width` stands on a line of its own.
-QStringList wrapped(const QFontMetrics& font, const QString& caption, int width) {
-    QStringList lines;
-    for (const QString& word : caption.split(u' ', Qt::SkipEmptyParts)) {
-        const QString longer = lines.isEmpty() ? word : lines.last() + u' ' + word;
-        if (!lines.isEmpty() && font.horizontalAdvance(longer) <= width) {
-            lines.last() = longer;
-        } else {
-            lines.append(word);
-        }
-    }
-    return lines;
-}
-
-// The room a push button gives its caption: within its frame and the style's margins.
-int captionWidth(const QPushButton& button) {
-    return button.width() - 2 * metric(button, QStyle::PM_DefaultFrameWidth) -
-           metric(button, QStyle::PM_ButtonMargin);
-}
-
-int captionHeight(const QPushButton& button) {
-    return button.height() - 2 * metric(button, QStyle::PM_DefaultFrameWidth);
 }
 
 bool isInk(QRgb pixel) { return qGray(pixel) < 96; }
@@ -92,9 +62,7 @@ bool inkAtSides(const QImage& image, int inset) {
     return false;
 }
 
-double layoutScale(const FrmBilling& window) {
-    return window.twipScale().pixelsPerTwipX() * 1440.0 / window.logicalDpiX();
-}
+double layoutScale(const FrmBilling& window) { return window.twipScale().layoutScale(); }
 
 // The application's font as ORVANNE_TEST_FONT names it, or the toolkit's default.
 QFont testFont() {
@@ -150,7 +118,7 @@ void CaptionFitTest::scaleIsTheLeastThatFitsAndStaysFitting() {
         QVERIFY2(captionsWholeAt(billingWindow, billingWindow.controls(), step / 100.0),
                  qPrintable(QString::number(step)));
     }
-    const double pixelsPerTwip = billingWindow.logicalDpiX() / 1440.0 * scale;
+    const double pixelsPerTwip = billingWindow.twipScale().pixelsPerTwipX();
     QCOMPARE(billingWindow.width(),
              static_cast<int>(std::lround(orvanne::window::kClientWidth * pixelsPerTwip)));
     QVERIFY(showActive(billingWindow));
@@ -218,39 +186,14 @@ void CaptionFitTest::captions_data() {
     }
 }
 
+// Measured by the suite's one rule for a caption shown whole (caption_room.h).
 void CaptionFitTest::captions() {
     QFETCH(QString, name);
     FrmBilling billingWindow(unitedStates());
     QWidget* widget = billingWindow.findChild<QWidget*>(name);
     QVERIFY(widget != nullptr);
-    const QFontMetrics font = widget->fontMetrics();
-
-    if (auto* option = qobject_cast<QRadioButton*>(widget)) {
-        const int needed = metric(*option, QStyle::PM_ExclusiveIndicatorWidth) +
-                           metric(*option, QStyle::PM_RadioButtonLabelSpacing) +
-                           font.horizontalAdvance(shown(option->text()));
-        QVERIFY2(needed <= option->width(), qPrintable(QString::number(needed)));
-        QVERIFY(font.height() <= option->height());
-        QVERIFY(metric(*option, QStyle::PM_ExclusiveIndicatorHeight) <= option->height());
-    } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
-        const QStringList lines = wrapped(font, shown(button->text()), captionWidth(*button));
-        QVERIFY2(lines.size() <= 2, qPrintable(lines.join(u'|')));
-        for (const QString& line : lines) {
-            QVERIFY2(font.horizontalAdvance(line) <= captionWidth(*button), qPrintable(line));
-        }
-        QVERIFY(lines.size() * font.lineSpacing() <= captionHeight(*button));
-    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-        // A result label is empty at start; it must hold one line of its font.
-        QVERIFY(font.horizontalAdvance(shown(label->text())) <= label->contentsRect().width());
-        QVERIFY(font.height() <= label->contentsRect().height());
-    } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
-        QVERIFY(font.horizontalAdvance(frame->title()) <=
-                frame->width() - 2 * metric(*frame, QStyle::PM_DefaultFrameWidth));
-    } else if (auto* box = qobject_cast<QLineEdit*>(widget)) {
-        QVERIFY(font.height() + 2 * metric(*box, QStyle::PM_DefaultFrameWidth) <= box->height());
-    } else {
-        QFAIL("a control of an unexpected kind");
-    }
+    const std::optional<QString> lack = captionLacksRoom(*widget);
+    QVERIFY2(!lack, qPrintable(lack.value_or(QString())));
 }
 
 void CaptionFitTest::wrappedButtonsDrawTheirLines_data() {

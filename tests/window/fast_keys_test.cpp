@@ -3,9 +3,7 @@
 // it, the next one straight after, with no wait between them. Every key must take effect in the
 // order typed, at once; no operation may start while another one's message box is open.
 #include <QAbstractButton>
-#include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
@@ -51,22 +49,6 @@ void send(QWindow& window, const Strokes& strokes) {
     }
 }
 
-QStringList captions(const QWidget& window) {
-    QStringList shown;
-    for (const char* name : {"lblItemAmount", "lblSubTotal", "lblTax", "lblTotal"}) {
-        shown.append(control<QLabel>(window, name)->text());
-    }
-    return shown;
-}
-
-QString selectedOption(const QWidget& window) {
-    QStringList selected;
-    for (const QRadioButton* option : window.findChildren<QRadioButton*>()) {
-        if (option->isChecked()) selected.append(option->objectName());
-    }
-    return selected.join(u',');
-}
-
 // A button held down is an animated click still to come.
 bool noClickPending(const QWidget& window) {
     const auto buttons = window.findChildren<QAbstractButton*>();
@@ -74,15 +56,8 @@ bool noClickPending(const QWidget& window) {
                         [](const QAbstractButton* button) { return button->isDown(); });
 }
 
-QStringList titles(const ModalBoxes& boxes) {
-    QStringList shown;
-    for (const ShownBox& box : boxes.shown())
-        shown.append(box.title + QStringLiteral(": ") + box.text);
-    return shown;
-}
-
-const QString kNothingToClear = QStringLiteral("Customer Order: No New Order to Clear");
-const QString kNoData = QStringLiteral("Dovrane Summary: No data to summarize");
+const QString kNothingToClear = titleAndText(expected::kNoOrderToClear);
+const QString kNoData = titleAndText(expected::kNoData);
 
 }  // namespace
 
@@ -116,34 +91,33 @@ void FastKeysTest::keysTakeEffectInTheOrderTyped_data() {
     QTest::newRow("Alt+O then Enter prices Espresso")
         << digits("3") + Strokes{alt(Qt::Key_O), kEnter}
         << QStringList{"$6.75", "$6.75", "0.54", "$7.29"} << "optEspresso"
-        << "3" << QStringList{} << "Number Orders:  1\nAverage Sale:  $7.29";
+        << "3" << QStringList{} << shownSummary("1", "$7.29");
     QTest::newRow("Alt+L then a digit keeps the digit")
         << digits("3") + Strokes{kEnter, alt(Qt::Key_L)} + digits("2")
         << QStringList{"", "$6.00", "0.48", "$6.48"} << "optCappuccino"
-        << "2" << QStringList{} << "Number Orders:  1\nAverage Sale:  $6.48";
+        << "2" << QStringList{} << shownSummary("1", "$6.48");
     QTest::newRow("Alt+C then Esc with no order open")
         << digits("3") + Strokes{alt(Qt::Key_C), kEsc} << QStringList{"", "$6.00", "0.48", "$6.48"}
         << "optCappuccino"
-        << "" << QStringList{} << "Number Orders:  1\nAverage Sale:  $6.48";
+        << "" << QStringList{} << shownSummary("1", "$6.48");
     QTest::newRow("Alt+C then Esc with an order open")
         << digits("1") + Strokes{kEnter, kEsc} + digits("3") + Strokes{alt(Qt::Key_C), kEsc}
         << QStringList{"", "$8.00", "0.64", "$8.64"} << "optCappuccino"
-        << "" << QStringList{} << "Number Orders:  1\nAverage Sale:  $8.64";
+        << "" << QStringList{} << shownSummary("1", "$8.64");
     // New Order warns; the item priced after its box is the open order.
     QTest::newRow("Alt+N then Alt+C with no order open")
         << digits("2") + Strokes{alt(Qt::Key_N), alt(Qt::Key_C)}
         << QStringList{"$4.00", "$4.00", "0.32", "$4.32"} << "optCappuccino"
-        << "2" << QStringList{kNothingToClear} << "Number Orders:  1\nAverage Sale:  $4.32";
+        << "2" << QStringList{kNothingToClear} << shownSummary("1", "$4.32");
     QTest::newRow("Alt+N then Alt+C with an order open")
         << digits("1") + Strokes{kEnter, kEsc} + digits("2") +
                Strokes{alt(Qt::Key_N), alt(Qt::Key_C)}
         << QStringList{"", "", "", ""} << "optCappuccino"
-        << "" << QStringList{"Numeric Test: Quantity must be numeric"}
-        << "Number Orders:  1\nAverage Sale:  $2.16";
+        << "" << QStringList{titleAndText(expected::kNotNumeric)} << shownSummary("1", "$2.16");
     QTest::newRow("Alt+T, Alt+I, Alt+P, then Enter prices the last")
         << digits("1") + Strokes{alt(Qt::Key_T), alt(Qt::Key_I), alt(Qt::Key_P), kEnter}
         << QStringList{"$2.50", "$2.50", "0.20", "$2.70"} << "optIcedCappuccino"
-        << "1" << QStringList{} << "Number Orders:  1\nAverage Sale:  $2.70";
+        << "1" << QStringList{} << shownSummary("1", "$2.70");
 }
 
 void FastKeysTest::keysTakeEffectInTheOrderTyped() {
@@ -161,11 +135,11 @@ void FastKeysTest::keysTakeEffectInTheOrderTyped() {
 
     send(window, strokes);
     // Read at once, with no wait: nothing may be left to happen later.
-    QCOMPARE(captions(billingWindow), shownCaptions);
+    QCOMPARE(resultCaptions(billingWindow), shownCaptions);
     QVERIFY(noClickPending(billingWindow));
-    QCOMPARE(selectedOption(billingWindow), selected);
+    QCOMPARE(selectedOptions(billingWindow).join(u','), selected);
     QCOMPARE(control<QLineEdit>(billingWindow, "txtQuantity")->text(), quantity);
-    QCOMPARE(titles(shown), boxes);
+    QCOMPARE(shown.titlesAndTexts(), boxes);
 
     QTRY_COMPARE(QApplication::activeWindow(), &billingWindow);
     send(window, {alt(Qt::Key_N)});
@@ -183,7 +157,7 @@ void FastKeysTest::keysReachingTheWindowUnderABoxAreDropped_data() {
     QTest::newRow("Esc with no order") << digits("2") << kEsc << kNothingToClear;
     QTest::newRow("Summary with no order closed") << digits("2") << alt(Qt::Key_S) << kNoData;
     QTest::newRow("Enter on a quantity that is not numeric")
-        << Strokes{{Qt::Key_A}} << kEnter << "Numeric Test: Quantity must be numeric";
+        << Strokes{{Qt::Key_A}} << kEnter << titleAndText(expected::kNotNumeric);
 }
 
 // While the box is open, every command key and a digit reach the window itself: none may run
@@ -213,9 +187,9 @@ void FastKeysTest::keysReachingTheWindowUnderABoxAreDropped() {
     send(window, {showsBox});
 
     QVERIFY(noClickPending(billingWindow));
-    QCOMPARE(titles(shown), QStringList{box});
-    QCOMPARE(captions(billingWindow), (QStringList{"", "", "", ""}));
-    QCOMPARE(selectedOption(billingWindow), QStringLiteral("optCappuccino"));
+    QCOMPARE(shown.titlesAndTexts(), QStringList{box});
+    QCOMPARE(resultCaptions(billingWindow), (QStringList{"", "", "", ""}));
+    QCOMPARE(selectedOptions(billingWindow), QStringList{"optCappuccino"});
     QCOMPARE(control<QLineEdit>(billingWindow, "txtQuantity")->text(), quantityBefore);
 }
 

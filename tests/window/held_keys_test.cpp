@@ -5,7 +5,6 @@
 #include "held_keys.h"
 
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -37,22 +36,8 @@ void typeAll(QWindow& window, const QStringList& keys) {
     }
 }
 
-QString selectedOption(const QWidget& window) {
-    for (const QRadioButton* option : window.findChildren<QRadioButton*>()) {
-        if (option->isChecked()) return option->objectName();
-    }
-    return {};
-}
-
-QStringList boxTexts(const ModalBoxes& boxes) {
-    QStringList texts;
-    for (const ShownBox& box : boxes.shown())
-        texts.append(box.title + QStringLiteral(": ") + box.text);
-    return texts;
-}
-
 const QString kOneOrderOf945 =
-    QStringLiteral("Dovrane Summary: Number Orders:  1\nAverage Sale:  $9.45");
+    asShown(expected::kSummaryTitle) + QStringLiteral(": ") + shownSummary("1", "$9.45");
 
 }  // namespace
 
@@ -123,15 +108,15 @@ void HeldKeysTest::heldKeysActInTheOrderTyped() {
     typeAll(*billingWindow.windowHandle(), keys);
     // Nothing has reached the window yet: no shortcut acted on its own.
     QCOMPARE(resultCaptions(billingWindow), (QStringList{"", "", "", ""}));
-    QCOMPARE(selectedOption(billingWindow), QStringLiteral("optCappuccino"));
+    QCOMPARE(selectedOptions(billingWindow), QStringList{"optCappuccino"});
     QVERIFY(shown.shown().empty());
 
     held.release();
     QTRY_VERIFY_WITH_TIMEOUT(held.allLetThrough(), waitLimitMs());
     QCOMPARE(resultCaptions(billingWindow), shownCaptions);
-    QCOMPARE(selectedOption(billingWindow), selected);
+    QCOMPARE(selectedOptions(billingWindow), QStringList{selected});
     QCOMPARE(control<QLineEdit>(billingWindow, "txtQuantity")->text(), quantity);
-    QCOMPARE(boxTexts(shown), boxes);
+    QCOMPARE(shown.titlesAndTexts(), boxes);
 }
 
 // Keys let through after a box has opened go to the box, and those after the key that closed it

@@ -48,14 +48,6 @@ private:
     std::map<QString, std::unique_ptr<QSignalSpy>> spies_;
 };
 
-QStringList selectedOptions(const QWidget& window) {
-    QStringList selected;
-    for (const QString& name : kOptions) {
-        if (control<QRadioButton>(window, qPrintable(name))->isChecked()) selected.append(name);
-    }
-    return selected;
-}
-
 QString text(const QWidget& window, const char* label) {
     return control<QLabel>(window, label)->text();
 }

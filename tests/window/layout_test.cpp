@@ -13,17 +13,14 @@
 #include <QSet>
 #include <QStyle>
 #include <QTest>
-#include <algorithm>
 #include <array>
 #include <cmath>
-#include <string_view>
 
 #include "window/frm_billing.h"
 #include "window/layout/layout_scale.h"
 #include "window/widgets/wrapping_button.h"
 #include "window_fixture.h"
 
-using orvanne::window::ControlRow;
 using orvanne::window::FrmBilling;
 using orvanne::window::WrappingButton;
 using namespace orvanne::window::testing;
@@ -83,40 +80,38 @@ void LayoutTest::controls_data() {
     QTest::addColumn<QString>("container");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QRect>("twips");
-    QTest::addColumn<int>("tabIndex");
     QTest::addColumn<bool>("bordered");
 
     // Left, top, width and height in twips, from the top-left corner of the container.
     const auto row = [](const char* name, const char* kind, const char* container,
-                        const char* caption, QRect twips, int tabIndex, bool bordered = false) {
+                        const char* caption, QRect twips, bool bordered = false) {
         QTest::newRow(name) << QString::fromLatin1(kind) << QString::fromLatin1(container)
-                            << QString::fromLatin1(caption) << twips << tabIndex << bordered;
+                            << QString::fromLatin1(caption) << twips << bordered;
     };
-    row("Frame3", "QGroupBox", "frmBilling", "", {360, 2400, 5772, 1332}, 17);
-    row("lblTotal", "QLabel", "Frame3", "", {2040, 960, 1572, 252}, 11, true);
-    row("lblTax", "QLabel", "Frame3", "", {2040, 600, 1572, 252}, 10, true);
-    row("lblSubTotal", "QLabel", "Frame3", "", {2040, 240, 1572, 252}, 9, true);
-    row("Label4", "QLabel", "Frame3", "Total Due", {240, 840, 1332, 252}, 20);
-    row("Label3", "QLabel", "Frame3", "Tax ", {240, 540, 1332, 252}, 19);
-    row("Label2", "QLabel", "Frame3", "SubTotal", {240, 240, 1332, 252}, 18);
-    row("cmdNewOrder", "QPushButton", "frmBilling", "&New Order", {1320, 3840, 852, 492}, 12);
-    row("Frame1", "QGroupBox", "frmBilling", "Coffee Selections", {3600, 120, 2415, 2175}, 15);
+    row("Frame3", "QGroupBox", "frmBilling", "", {360, 2400, 5772, 1332});
+    row("lblTotal", "QLabel", "Frame3", "", {2040, 960, 1572, 252}, true);
+    row("lblTax", "QLabel", "Frame3", "", {2040, 600, 1572, 252}, true);
+    row("lblSubTotal", "QLabel", "Frame3", "", {2040, 240, 1572, 252}, true);
+    row("Label4", "QLabel", "Frame3", "Total Due", {240, 840, 1332, 252});
+    row("Label3", "QLabel", "Frame3", "Tax ", {240, 540, 1332, 252});
+    row("Label2", "QLabel", "Frame3", "SubTotal", {240, 240, 1332, 252});
+    row("cmdNewOrder", "QPushButton", "frmBilling", "&New Order", {1320, 3840, 852, 492});
+    row("Frame1", "QGroupBox", "frmBilling", "Coffee Selections", {3600, 120, 2415, 2175});
     row("optIcedCappuccino", "QRadioButton", "Frame1", "Iced Ca&ppuccino   $2.50",
-        {240, 1800, 2055, 255}, 6);
-    row("optIcedLatte", "QRadioButton", "Frame1", "&Iced Latte  $2.50", {240, 1440, 1815, 255}, 5);
-    row("optLatte", "QRadioButton", "Frame1", "La&tte  $1.75", {240, 1080, 1335, 255}, 4);
-    row("optEspresso", "QRadioButton", "Frame1", "Espress&o  $2.25", {240, 720, 1455, 255}, 3);
-    row("optCappuccino", "QRadioButton", "Frame1", "C&appuccino  $2", {240, 360, 1455, 255}, 2);
-    row("cmdExit", "QPushButton", "frmBilling", "E&xit", {3720, 3840, 852, 492}, 14);
-    row("cmdSummary", "QPushButton", "frmBilling", "&Summary", {2520, 3840, 852, 492}, 13);
-    row("cmdClear", "QPushButton", "frmBilling", "C&lear for Next Item", {1920, 1200, 852, 492}, 8);
-    row("cmdCalculate", "QPushButton", "frmBilling", "&Calculate Selection", {600, 1200, 852, 492},
-        7);
-    row("Frame2", "QGroupBox", "frmBilling", "Order Information", {360, 0, 5772, 2412}, 16);
-    row("txtQuantity", "QLineEdit", "Frame2", "", {1200, 480, 612, 288}, 1);
-    row("lblItemAmount", "QLabel", "Frame2", "", {1320, 1920, 1092, 252}, 22, true);
-    row("Label5", "QLabel", "Frame2", "Item Amount", {240, 1920, 1212, 252}, 21);
-    row("Label1", "QLabel", "Frame2", "&Quantity", {360, 480, 735, 255}, 0);
+        {240, 1800, 2055, 255});
+    row("optIcedLatte", "QRadioButton", "Frame1", "&Iced Latte  $2.50", {240, 1440, 1815, 255});
+    row("optLatte", "QRadioButton", "Frame1", "La&tte  $1.75", {240, 1080, 1335, 255});
+    row("optEspresso", "QRadioButton", "Frame1", "Espress&o  $2.25", {240, 720, 1455, 255});
+    row("optCappuccino", "QRadioButton", "Frame1", "C&appuccino  $2", {240, 360, 1455, 255});
+    row("cmdExit", "QPushButton", "frmBilling", "E&xit", {3720, 3840, 852, 492});
+    row("cmdSummary", "QPushButton", "frmBilling", "&Summary", {2520, 3840, 852, 492});
+    row("cmdClear", "QPushButton", "frmBilling", "C&lear for Next Item", {1920, 1200, 852, 492});
+    row("cmdCalculate", "QPushButton", "frmBilling", "&Calculate Selection", {600, 1200, 852, 492});
+    row("Frame2", "QGroupBox", "frmBilling", "Order Information", {360, 0, 5772, 2412});
+    row("txtQuantity", "QLineEdit", "Frame2", "", {1200, 480, 612, 288});
+    row("lblItemAmount", "QLabel", "Frame2", "", {1320, 1920, 1092, 252}, true);
+    row("Label5", "QLabel", "Frame2", "Item Amount", {240, 1920, 1212, 252});
+    row("Label1", "QLabel", "Frame2", "&Quantity", {360, 480, 735, 255});
 }
 
 void LayoutTest::controls() {
@@ -124,7 +119,6 @@ void LayoutTest::controls() {
     QFETCH(QString, container);
     QFETCH(QString, caption);
     QFETCH(QRect, twips);
-    QFETCH(int, tabIndex);
     QFETCH(bool, bordered);
 
     FrmBilling billingWindow(unitedStates());
@@ -133,12 +127,6 @@ void LayoutTest::controls() {
     QVERIFY(widget->parentWidget() != nullptr);
     QCOMPARE(widget->parentWidget()->objectName(), container);
     QCOMPARE(captionOf(*widget), caption);
-    // The tab index orders the focus chain, which the keyboard test walks by Tab.
-    const auto rows = orvanne::window::controlRows();
-    const auto row =
-        std::ranges::find(rows, std::string_view(QTest::currentDataTag()), &ControlRow::name);
-    QVERIFY(row != rows.end());
-    QCOMPARE(row->tabIndex, tabIndex);
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         QCOMPARE(label->frameShape() != QFrame::NoFrame, bordered);
         if (bordered) QCOMPARE(label->lineWidth(), 1);
@@ -186,13 +174,12 @@ void LayoutTest::window() {
     QCOMPARE(billingWindow.objectName(), QStringLiteral("frmBilling"));
     QCOMPARE(billingWindow.windowTitle(), QStringLiteral("Orvanne"));
 
-    // One layout scale for both directions, never below the plain 15 twips to the pixel.
-    const double scaleX =
-        billingWindow.twipScale().pixelsPerTwipX() * 1440.0 / billingWindow.logicalDpiX();
-    const double scaleY =
-        billingWindow.twipScale().pixelsPerTwipY() * 1440.0 / billingWindow.logicalDpiY();
-    QCOMPARE(scaleX, scaleY);
-    QVERIFY(scaleX >= 1.0);
+    // One layout scale for both directions on top of each one's dots per inch, never below the
+    // plain 15 twips to the pixel.
+    const orvanne::window::TwipScale& scale = billingWindow.twipScale();
+    QCOMPARE(scale.pixelsPerTwipX(), billingWindow.logicalDpiX() / 1440.0 * scale.layoutScale());
+    QCOMPARE(scale.pixelsPerTwipY(), billingWindow.logicalDpiY() / 1440.0 * scale.layoutScale());
+    QVERIFY(scale.layoutScale() >= 1.0);
 
     QVERIFY(
         isNearestPixel(billingWindow.width(), billingWindow.twipScale().pixelsPerTwipX(), 6720));
@@ -221,8 +208,7 @@ void LayoutTest::window() {
 // The window is no larger than its captions need: every smaller step of the scale clips one.
 void LayoutTest::layoutScaleIsTheLeastThatFits() {
     FrmBilling billingWindow(unitedStates());
-    const double scale =
-        billingWindow.twipScale().pixelsPerTwipX() * 1440.0 / billingWindow.logicalDpiX();
+    const double scale = billingWindow.twipScale().layoutScale();
     QVERIFY(captionsWholeAt(billingWindow, billingWindow.controls(), scale));
     for (int step = 100; step < std::lround(scale * 100); ++step) {
         QVERIFY2(!captionsWholeAt(billingWindow, billingWindow.controls(), step / 100.0),

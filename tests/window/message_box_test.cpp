@@ -73,30 +73,27 @@ void MessageBoxTest::boxes_data() {
     const Steps typeLetters = [](FrmBilling&) { type(QStringLiteral("abc")); };
 
     QTest::newRow("Calculate with no quantity")
-        << nothing << "cmdCalculate"
-        << "Numeric Test"
-        << "Quantity must be numeric" << QMessageBox::Warning;
-    QTest::newRow("Calculate with letters") << typeLetters << "cmdCalculate"
-                                            << "Numeric Test"
-                                            << "Quantity must be numeric" << QMessageBox::Warning;
+        << nothing << "cmdCalculate" << asShown(expected::kNumericTestTitle)
+        << asShown(expected::kNotNumeric.prompt) << QMessageBox::Warning;
+    QTest::newRow("Calculate with letters")
+        << typeLetters << "cmdCalculate" << asShown(expected::kNumericTestTitle)
+        << asShown(expected::kNotNumeric.prompt) << QMessageBox::Warning;
     QTest::newRow("Calculate beyond the 16-bit range")
         << Steps([](FrmBilling&) { type(QStringLiteral("40000")); }) << "cmdCalculate"
-        << "Numeric Test"
-        << "Quantity must be between -32768 and 32767" << QMessageBox::Warning;
-    QTest::newRow("Clear with no order") << nothing << "cmdClear"
-                                         << "Customer Order"
-                                         << "No New Order to Clear" << QMessageBox::Warning;
-    QTest::newRow("New Order with no order") << nothing << "cmdNewOrder"
-                                             << "Customer Order"
-                                             << "No New Order to Clear" << QMessageBox::Warning;
+        << asShown(expected::kNumericTestTitle) << asShown(expected::kOutOfRange.prompt)
+        << QMessageBox::Warning;
+    QTest::newRow("Clear with no order")
+        << nothing << "cmdClear" << asShown(expected::kCustomerOrderTitle)
+        << asShown(expected::kNoOrderToClear.prompt) << QMessageBox::Warning;
+    QTest::newRow("New Order with no order")
+        << nothing << "cmdNewOrder" << asShown(expected::kCustomerOrderTitle)
+        << asShown(expected::kNoOrderToClear.prompt) << QMessageBox::Warning;
     QTest::newRow("Summary before any order closed")
-        << nothing << "cmdSummary"
-        << "Dovrane Summary"
-        << "No data to summarize" << QMessageBox::Warning;
+        << nothing << "cmdSummary" << asShown(expected::kSummaryTitle)
+        << asShown(expected::kNoData.prompt) << QMessageBox::Warning;
     QTest::newRow("Summary after one order")
-        << Steps(closeOneOrder) << "cmdSummary"
-        << "Dovrane Summary"
-        << "Number Orders:  1\nAverage Sale:  $4.59" << QMessageBox::Information;
+        << Steps(closeOneOrder) << "cmdSummary" << asShown(expected::kSummaryTitle)
+        << shownSummary("1", "$4.59") << QMessageBox::Information;
 }
 
 void MessageBoxTest::boxes() {
@@ -171,8 +168,7 @@ void MessageBoxTest::windowTakesNoInputWhileABoxIsOpen() {
         QWidget* widget = control(billingWindow, name);
         return widget->mapTo(&billingWindow, widget->rect().center());
     };
-    // A push button is pressed at once by a click, Esc, Enter or its access key, even where
-    // the access key's click lands later.
+    // A push button is pressed at once by a click, Esc, Enter or its access key.
     std::map<QString, std::unique_ptr<QSignalSpy>> presses;
     for (QPushButton* button : billingWindow.findChildren<QPushButton*>()) {
         presses[button->objectName()] = std::make_unique<QSignalSpy>(button, &QPushButton::pressed);
@@ -187,7 +183,7 @@ void MessageBoxTest::windowTakesNoInputWhileABoxIsOpen() {
     click(billingWindow, "cmdSummary");
 
     QCOMPARE(boxes.shown().size(), 1u);
-    QCOMPARE(boxes.shown().front().title, QStringLiteral("Dovrane Summary"));
+    QCOMPARE(boxes.shown().front().title, asShown(expected::kSummaryTitle));
     QCOMPARE(presses.size(), 5u);
     for (const auto& [name, spy] : presses) {
         QVERIFY2(spy->count() == (name == u"cmdSummary" ? 1 : 0), qPrintable(name));

@@ -11,12 +11,15 @@
 
 #include "modal_boxes.h"
 #include "window/message_box.h"
+#include "window_fixture.h"
 
 using orvanne::billing::MessageIcon;
 using orvanne::window::MessageBox;
 using orvanne::window::titleBarFont;
 using orvanne::window::titleBarRoom;
+using orvanne::window::testing::asShown;
 using orvanne::window::testing::ModalBoxes;
+namespace expected = orvanne::testing::expected;
 
 namespace {
 
@@ -45,12 +48,12 @@ void TitleRoomTest::everyBoxHasRoomForItsTitle_data() {
     QTest::addColumn<QString>("prompt");
     QTest::addColumn<QString>("title");
     // Short prompts, so that the toolkit alone would make each box narrower than its title.
-    QTest::newRow("Summary, no data") << "No data to summarize"
-                                      << "Dovrane Summary";
-    QTest::newRow("New Order, none open") << "No New Order to Clear"
-                                          << "Customer Order";
-    QTest::newRow("Calculate, not numeric") << "Quantity must be numeric"
-                                            << "Numeric Test";
+    QTest::newRow("Summary, no data")
+        << asShown(expected::kNoData.prompt) << asShown(expected::kSummaryTitle);
+    QTest::newRow("New Order, none open")
+        << asShown(expected::kNoOrderToClear.prompt) << asShown(expected::kCustomerOrderTitle);
+    QTest::newRow("Calculate, not numeric")
+        << asShown(expected::kNotNumeric.prompt) << asShown(expected::kNumericTestTitle);
 }
 
 void TitleRoomTest::everyBoxHasRoomForItsTitle() {
@@ -73,10 +76,10 @@ void TitleRoomTest::aShorterTitleTakesLessRoom() {
     QWidget owner;
     owner.show();
     MessageBox box(owner);
-    const QString prompt = QStringLiteral("No data to summarize");
-    const int forLong = shownWidth(box, prompt, QStringLiteral("Dovrane Summary"));
-    const int forShort = shownWidth(box, prompt, QStringLiteral("Numeric Test"));
-    QCOMPARE(forShort, titleBarRoom(QStringLiteral("Numeric Test"), titleBarFont()));
+    const QString prompt = asShown(expected::kNoData.prompt);
+    const int forLong = shownWidth(box, prompt, asShown(expected::kSummaryTitle));
+    const int forShort = shownWidth(box, prompt, asShown(expected::kNumericTestTitle));
+    QCOMPARE(forShort, titleBarRoom(asShown(expected::kNumericTestTitle), titleBarFont()));
     QVERIFY2(forShort < forLong,
              qPrintable(QStringLiteral("%1 px after %2 px").arg(forShort).arg(forLong)));
 }

@@ -24,13 +24,6 @@ struct Step {
     QStringList captions;
 };
 
-QString selectedOption(const QWidget& window) {
-    for (const QRadioButton* option : window.findChildren<QRadioButton*>()) {
-        if (option->isChecked()) return option->objectName();
-    }
-    return QStringLiteral("(none)");
-}
-
 void alt(int key) { press(key, Qt::AltModifier); }
 
 }  // namespace
@@ -50,8 +43,8 @@ void TypicalOrderTest::byKeyboardAlone() {
     QCOMPARE(focusName(), QStringLiteral("txtQuantity"));
     QVERIFY(control<QRadioButton>(billingWindow, "optCappuccino")->isChecked());
 
-    // Access keys click a little later than they are pressed, so each step waits for what
-    // it shows rather than reading it at once.
+    // Each step waits for what it shows to hold, rather than reading it once, so that a
+    // check never leans on how soon the window has handled its keys.
     const Step steps[] = {
         {"3, Alt+O",
          [] {
@@ -85,15 +78,15 @@ void TypicalOrderTest::byKeyboardAlone() {
     };
     for (const Step& step : steps) {
         step.keys();
-        QTRY_COMPARE(selectedOption(billingWindow), QString::fromLatin1(step.selected));
+        QTRY_COMPARE(selectedOptions(billingWindow), QStringList{step.selected});
         QTRY_COMPARE(resultCaptions(billingWindow), step.captions);
         QVERIFY2(focusName() == QLatin1String(step.focused), step.what);
     }
 
     alt(Qt::Key_S);
     QTRY_COMPARE(boxes.shown().size(), 1u);
-    QCOMPARE(boxes.shown().front().title, QStringLiteral("Dovrane Summary"));
-    QCOMPARE(boxes.shown().front().text, QStringLiteral("Number Orders:  1\nAverage Sale:  $9.45"));
+    QCOMPARE(boxes.shown().front().title, asShown(expected::kSummaryTitle));
+    QCOMPARE(boxes.shown().front().text, shownSummary("1", "$9.45"));
     QCOMPARE(boxes.shown().front().icon, QMessageBox::Information);
     QVERIFY(control<QRadioButton>(billingWindow, "optCappuccino")->isChecked());
     QCOMPARE(control<QLineEdit>(billingWindow, "txtQuantity")->text(), QString());

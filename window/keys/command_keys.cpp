@@ -14,6 +14,15 @@ bool isEnter(const QKeyEvent& key) {
     return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
 }
 
+bool hasModifiers(const QKeyEvent& key) {
+    return (key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier;
+}
+
+// Enter or Esc, which this filter presses its buttons with.
+bool isCommandKey(const QKeyEvent& key) {
+    return !hasModifiers(key) && (isEnter(key) || key.key() == Qt::Key_Escape);
+}
+
 }  // namespace
 
 CommandKeys::CommandKeys(QWidget& window, QPushButton& defaultButton, QPushButton& cancelButton)
@@ -27,14 +36,17 @@ CommandKeys::CommandKeys(QWidget& window, QPushButton& defaultButton, QPushButto
 
 bool CommandKeys::eventFilter(QObject* /*watched*/, QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride) {
-        // Accepted, the key comes as a key press instead of as the shortcut.
-        if (!isAccessKey(window_, static_cast<const QKeyEvent&>(*event))) return false;
+        // Accepted, the key comes as a key press instead of as the shortcut. Enter and Esc are
+        // taken here too, before the focused control weighs them against its own shortcuts: the
+        // press comes to this filter whatever the control would answer.
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (!isCommandKey(key) && !isAccessKey(window_, key)) return false;
         event->accept();
         return true;
     }
     if (event->type() != QEvent::KeyPress) return false;
     const auto& key = static_cast<const QKeyEvent&>(*event);
-    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+    if (hasModifiers(key)) {
         return pressAccessKey(window_, key);
     }
     if (isEnter(key)) {

@@ -62,8 +62,11 @@ void renderBehind(QWidget& control, QPaintDevice& target) {
 
 }  // namespace
 
-OpaqueBackdrop::OpaqueBackdrop(QWidget& control, Painting fixedParts)
-    : QObject(&control), control_(control), fixedParts_(std::move(fixedParts)) {
+OpaqueBackdrop::OpaqueBackdrop(QWidget& control, Painting fixedParts, PaintedBy paintedBy)
+    : QObject(&control),
+      control_(control),
+      fixedParts_(std::move(fixedParts)),
+      paintedBy_(paintedBy) {
     control_.installEventFilter(this);
 }
 
@@ -80,13 +83,21 @@ bool OpaqueBackdrop::eventFilter(QObject* /*watched*/, QEvent* event) {
 // within a paint would nest their painting in it.
 void OpaqueBackdrop::paintBackdrop() {
     if (!backdrop_.isNull()) {
-        QPainter painter(&control_);
-        painter.drawPixmap(0, 0, backdrop_);
+        if (paintedBy_ == PaintedBy::Filter) {
+            QPainter painter(&control_);
+            paintOnto(painter);
+        }
         return;
     }
     if (copyWanted_) return;
     copyWanted_ = true;
     QMetaObject::invokeMethod(this, &OpaqueBackdrop::takeCopy, Qt::QueuedConnection);
+}
+
+bool OpaqueBackdrop::paintOnto(QPainter& painter) const {
+    if (backdrop_.isNull()) return false;
+    painter.drawPixmap(0, 0, backdrop_);
+    return true;
 }
 
 void OpaqueBackdrop::takeCopy() {

@@ -19,17 +19,24 @@ namespace orvanne::window {
 // drops the copy, and the next paint is an ordinary one again. What lies behind the control
 // must change only through those: its frame and the captions behind it are fixed. A control
 // can hand over the parts of its own painting that never change (a label's border), to be
-// painted once into the copy.
+// painted once into the copy, and can paint the copy itself with the painter of its own paint,
+// which saves opening a second painter on it each time.
 class OpaqueBackdrop final : public QObject {
 public:
     using Painting = std::function<void(QPainter&)>;
 
-    // Owned by `control`. `fixedParts` paints, onto the copy, what the control then leaves out
-    // of its own paint while `holdsFixedParts()`.
-    explicit OpaqueBackdrop(QWidget& control, Painting fixedParts = {});
+    // Who paints the copy at the start of each of the control's paints.
+    enum class PaintedBy { Filter, Control };
 
-    // Whether the paint under way began with the copy, the fixed parts in it.
-    bool holdsFixedParts() const { return !backdrop_.isNull(); }
+    // Owned by `control`. `fixedParts` paints, onto the copy, what the control then leaves out
+    // of its own paint while it holds them. A control that paints the copy itself calls
+    // `paintOnto` first thing in each paint.
+    explicit OpaqueBackdrop(QWidget& control, Painting fixedParts = {},
+                            PaintedBy paintedBy = PaintedBy::Filter);
+
+    // Paints the copy, if there is one, and says whether it did: whether it holds the fixed
+    // parts for this paint.
+    bool paintOnto(QPainter& painter) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -41,6 +48,7 @@ private:
 
     QWidget& control_;
     Painting fixedParts_;
+    PaintedBy paintedBy_;
     QPixmap backdrop_;
     bool copyWanted_ = false;
 };

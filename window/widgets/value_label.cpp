@@ -28,7 +28,9 @@ QRect captionArea(const QLabel& label) {
 
 ValueLabel::ValueLabel(QWidget* parent)
     : QLabel(parent),
-      backdrop_(new OpaqueBackdrop(*this, [this](QPainter& painter) { drawFrame(&painter); })) {
+      backdrop_(new OpaqueBackdrop(
+          *this, [this](QPainter& painter) { drawFrame(&painter); },
+          OpaqueBackdrop::PaintedBy::Control)) {
     setTextFormat(Qt::PlainText);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(1);
@@ -39,7 +41,7 @@ ValueLabel::ValueLabel(QWidget* parent)
 // the left.
 void ValueLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (!backdrop_->holdsFixedParts()) drawFrame(&painter);
+    if (!backdrop_->paintOnto(painter)) drawFrame(&painter);
     QStyleOption option;
     option.initFrom(this);
     style()->drawItemText(

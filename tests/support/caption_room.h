@@ -1,11 +1,19 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QString>
 #include <QStringList>
+#include <optional>
 
 class QWidget;
 
-namespace orvanne::desktop {
+// The tests' one rule for whether a caption shows whole.
+namespace orvanne::window::testing {
+
+// What a control's caption lacks to show whole ("needs WxH, has WxH", or the lines it takes),
+// measured as clippedCaptions measures it; nullopt when it shows whole. A control of a kind
+// with no caption this knows how to measure is reported as such.
+std::optional<QString> captionLacksRoom(const QWidget& control);
 
 // Every named control of `window` whose caption does not show whole, each with what it needs
 // and what it gets. Measured with the control's own font metrics against the area its style
@@ -15,4 +23,4 @@ namespace orvanne::desktop {
 // container is reported too, as its container clips it.
 QStringList clippedCaptions(const QWidget& window);
 
-}  // namespace orvanne::desktop
+}  // namespace orvanne::window::testing

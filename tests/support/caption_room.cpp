@@ -10,7 +10,7 @@
 #include <QStyleOption>
 #include <optional>
 
-namespace orvanne::desktop {
+namespace orvanne::window::testing {
 namespace {
 
 constexpr int kMaxButtonLines = 2;
@@ -99,12 +99,28 @@ std::optional<QString> checkCaption(const QWidget& control) {
     return std::nullopt;
 }
 
+bool hasMeasuredCaption(const QWidget& control) {
+    return qobject_cast<const QRadioButton*>(&control) != nullptr ||
+           qobject_cast<const QPushButton*>(&control) != nullptr ||
+           qobject_cast<const QLabel*>(&control) != nullptr ||
+           qobject_cast<const QGroupBox*>(&control) != nullptr ||
+           qobject_cast<const QLineEdit*>(&control) != nullptr;
+}
+
 bool insideContainer(const QWidget& control) {
     const QWidget* container = control.parentWidget();
     return container == nullptr || container->rect().contains(control.geometry());
 }
 
 }  // namespace
+
+std::optional<QString> captionLacksRoom(const QWidget& control) {
+    if (!hasMeasuredCaption(control)) {
+        return QStringLiteral("a %1 has no caption to measure")
+            .arg(QString::fromLatin1(control.metaObject()->className()));
+    }
+    return checkCaption(control);
+}
 
 QStringList clippedCaptions(const QWidget& window) {
     QStringList clipped;
@@ -123,4 +139,4 @@ QStringList clippedCaptions(const QWidget& window) {
     return clipped;
 }
 
-}  // namespace orvanne::desktop
+}  // namespace orvanne::window::testing
