@@ -26,11 +26,13 @@ import time
 
 import pyatspi
 
+from checks import TIMEOUT_SECONDS as LIMIT_SECONDS
+from expected_texts import SUMMARY_TITLE, TYPICAL_SUMMARY_PROMPT, summary_prompt
+
 SETTLE_SECONDS = 1.0
 # Long enough for a key that a screen reader's bridge holds (up to 100 ms) to act.
 QUIET_SECONDS = 0.4
 CHECKING = os.environ.get("ORVANNE_CHECK") == "1"
-LIMIT_SECONDS = int(os.environ.get("ORVANNE_WAIT_SECONDS", "60"))
 # Bursts typed as overlapping presses this many ms apart, in place of xdotool's --delay.
 OVERLAP_MS = int(os.environ["ORVANNE_OVERLAP_MS"]) if "ORVANNE_OVERLAP_MS" in os.environ else None
 
@@ -55,17 +57,17 @@ SEQUENCES = {
                 (results("$2.00", "$2.00", "0.16", "$2.16"), "1", "Cappuccino", None)),
     "typical order, then Summary": (
         None, "3 alt+o Return Escape 1 Return alt+n alt+s", None,
-        (BLANK, "", "Cappuccino", "Dovrane Summary: Number Orders:  1\nAverage Sale:  $9.45")),
+        (BLANK, "", "Cappuccino", f"{SUMMARY_TITLE}: {TYPICAL_SUMMARY_PROMPT}")),
     "alt+n Return (the Return closes the box)": (
         None, "alt+n Return", None, CLEAR),
     "box open: Return 5 alt+t 6": (
         "alt+n", "Return 5 alt+t 6", None, (BLANK, "5", "Latte", None)),
     "20 typical orders, then Summary": (
         None, " ".join(["3 alt+o Return Escape 1 Return alt+n"] * 20) + " alt+s", None,
-        (BLANK, "", "Cappuccino", "Dovrane Summary: Number Orders:  20\nAverage Sale:  $9.45")),
+        (BLANK, "", "Cappuccino", f"{SUMMARY_TITLE}: {summary_prompt(20, '$9.45')}")),
     "alt+n Escape 2 Return alt+n, then Summary": (
         None, "alt+n Escape 2 Return alt+n", ("alt+s", CLEAR),
-        (BLANK, "", "Cappuccino", "Dovrane Summary: Number Orders:  1\nAverage Sale:  $4.32")),
+        (BLANK, "", "Cappuccino", f"{SUMMARY_TITLE}: {summary_prompt(1, '$4.32')}")),
 }
 
 
