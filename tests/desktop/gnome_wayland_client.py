@@ -151,7 +151,15 @@ def start_through_xwayland(shell, program):
         raise CheckFailed(f"the program started on {plugin}, not through XWayland")
     window = wait_for("the window Orvanne on XWayland",
                       lambda: next(iter(visible_windows("Orvanne")), None))
-    wait_for("the window to be active", lambda: active_window() == window)
+
+    # A shell busy with its start can open its start-up overview late, over the new window,
+    # which it then does not activate: a user leaves the overview with Esc, and so does this.
+    def active():
+        if shell.overview_active():
+            shell.keys("Escape")
+            return False
+        return active_window() == window
+    wait_for("the window to be active", active)
     print(f"no QT_QPA_PLATFORM: {plugin}, the window on XWayland {shell.x_display}")
     return process, window
 
