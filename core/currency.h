@@ -5,6 +5,7 @@
 #include <compare>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace orvanne::core {
 
@@ -46,34 +47,38 @@ private:
     std::int64_t count_ = 0;
 };
 
+// An amount written as decimal digits with at most four of them after the point, read exactly:
+// "2.25", "2", "1'000.00" (a ' separates digits). Empty for any other text, or an amount too
+// large for the range.
+constexpr std::optional<Currency> parseDecimalAmount(std::string_view text) {
+    std::int64_t count = 0;
+    int decimals = -1;  // -1 until the decimal point has been seen
+    bool anyDigit = false;
+    for (const char c : text) {
+        if (c == '.') {
+            if (decimals >= 0) return std::nullopt;
+            decimals = 0;
+            continue;
+        }
+        if (c == '\'') continue;
+        if (c < '0' || c > '9') return std::nullopt;
+        if (decimals >= 0 && ++decimals > 4) return std::nullopt;
+        if (count > (INT64_MAX - (c - '0')) / 10) return std::nullopt;
+        count = count * 10 + (c - '0');
+        anyDigit = true;
+    }
+    if (!anyDigit) return std::nullopt;
+    for (int d = decimals < 0 ? 0 : decimals; d < 4; ++d) {
+        if (count > INT64_MAX / 10) return std::nullopt;
+        count *= 10;
+    }
+    return Currency::fromTenThousandths(count);
+}
+
 namespace detail {
 
 // Thrown only while a literal is evaluated at compile time, where it makes the build fail.
 struct BadCurrencyLiteral {};
-
-template <char... Chars>
-consteval std::int64_t parseCurrencyLiteral() {
-    constexpr std::array text{Chars...};
-    std::int64_t count = 0;
-    int decimals = -1;  // -1 until the decimal point has been seen
-    for (const char c : text) {
-        if (c == '.') {
-            if (decimals >= 0) throw BadCurrencyLiteral{};
-            decimals = 0;
-            continue;
-        }
-        if (c == '\'') continue;  // digit separator, as in 1'000.00
-        if (c < '0' || c > '9') throw BadCurrencyLiteral{};
-        if (decimals >= 0 && ++decimals > 4) throw BadCurrencyLiteral{};
-        if (count > (INT64_MAX - (c - '0')) / 10) throw BadCurrencyLiteral{};
-        count = count * 10 + (c - '0');
-    }
-    for (int d = decimals < 0 ? 0 : decimals; d < 4; ++d) {
-        if (count > INT64_MAX / 10) throw BadCurrencyLiteral{};
-        count *= 10;
-    }
-    return count;
-}
 
 }  // namespace detail
 
@@ -81,7 +86,10 @@ consteval std::int64_t parseCurrencyLiteral() {
 // four decimals, or one too large for the range, does not compile.
 template <char... Chars>
 consteval Currency operator""_cur() {
-    return Currency::fromTenThousandths(detail::parseCurrencyLiteral<Chars...>());
+    constexpr std::array text{Chars...};
+    const std::optional<Currency> amount = parseDecimalAmount({text.data(), text.size()});
+    if (!amount) throw detail::BadCurrencyLiteral{};
+    return *amount;
 }
 
 }  // namespace orvanne::core

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <variant>
 
@@ -104,25 +103,12 @@ constexpr bool onePushButtonWithRole(KeyRole role) {
     return countRows(hasRole) == 1 && row->kind() == ControlKind::PushButton;
 }
 
-// The amount after the last "$" of a caption, in ten-thousandths: "Espress&o  $2.25" gives
-// 22,500 and "C&appuccino  $2" 20,000; nothing for a caption with no such amount.
-constexpr std::optional<std::int64_t> captionPrice(std::string_view caption) {
+// The amount after the last "$" of a caption: "Espress&o  $2.25" gives 2.25; nothing for a
+// caption with no such amount.
+constexpr std::optional<core::Currency> captionPrice(std::string_view caption) {
     const std::size_t dollar = caption.rfind('$');
-    if (dollar == std::string_view::npos || dollar + 1 == caption.size()) return std::nullopt;
-    std::int64_t count = 0;
-    int decimals = -1;  // -1 until the decimal point has been seen
-    for (const char c : caption.substr(dollar + 1)) {
-        if (c == '.' && decimals < 0) {
-            decimals = 0;
-        } else if (c >= '0' && c <= '9' && decimals < 4 && count < INT32_MAX) {
-            count = count * 10 + (c - '0');
-            if (decimals >= 0) ++decimals;
-        } else {
-            return std::nullopt;
-        }
-    }
-    for (int d = decimals < 0 ? 0 : decimals; d < 4; ++d) count *= 10;
-    return count;
+    if (dollar == std::string_view::npos) return std::nullopt;
+    return core::parseDecimalAmount(caption.substr(dollar + 1));
 }
 
 constexpr core::Currency priceOf(billing::Drink drink) {
@@ -138,7 +124,7 @@ constexpr bool optionCaptionsShowTheirPrices() {
         const auto row = std::ranges::find(kControlRows, option, &ControlRow::control);
         if (row == kControlRows.end()) return false;
         const auto shown = captionPrice(row->caption);
-        if (shown != priceOf(static_cast<billing::Drink>(drink)).tenThousandths()) return false;
+        if (shown != priceOf(static_cast<billing::Drink>(drink))) return false;
     }
     return true;
 }
