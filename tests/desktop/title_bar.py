@@ -116,11 +116,17 @@ def set_title(window, text):
     output("xprop", "-id", str(window), "-f", "WM_NAME", "8s", "-set", "WM_NAME", text)
 
 
+# Set before the blank title and the title measured, and unlike both: the title bar as it
+# stood at first may not show the window's title yet (a window manager that draws a new
+# window's title late), and a blank title would then change nothing in it.
+FIRST_TITLE = "WWWWWWWWWW"
+
+
 def title_ink(window, text, seconds=WAIT_SECONDS):
     """(first column, width) of the title `text` as drawn in the window's title bar; the title
-    the window had is put back. The title bar is grabbed blank and with the title, in turn, each
-    grab once its ink differs from the one before, until two titled grabs in a row give the same
-    ink: a window manager that draws late is read again. The ink is what stands out from each
+    the window had is put back. After a first title unlike both, the title bar is grabbed blank
+    and with the title, in turn, each grab once its ink differs from the one before, until two
+    titled grabs in a row give the same ink: a window manager that draws late is read again. The ink is what stands out from each
     row's own background, so that the title bar's look changing meanwhile (the window becoming
     active, say) is not taken for the title drawn or gone. The title is set again while its
     drawing is awaited and the title bar stands unchanged, for a window manager that merged two
@@ -133,7 +139,7 @@ def title_ink(window, text, seconds=WAIT_SECONDS):
                              seconds))
     inks = []
     try:
-        for wanted in itertools.cycle([" ", text]):
+        for wanted in itertools.chain([FIRST_TITLE], itertools.cycle([" ", text])):
             set_title(window, wanted)
             seen = collections.Counter()
             try:
