@@ -33,10 +33,31 @@ TEST(Region, AnUnknownLocaleGivesTheDefaults) {
     EXPECT_EQ(Region::fromLocale("xx_YY.UTF-8"), Region{});
 }
 
+// The sizes of the first groups left of the decimal point, as a grouping means them: "3" and
+// "3;3" (which the C library gives by release) both make groups of three, repeated.
+std::vector<int> firstGroupSizes(const Grouping& grouping) {
+    constexpr std::size_t kGroups = 8;
+    std::vector<int> sizes;
+    for (std::size_t i = 0; i < kGroups; ++i) {
+        if (i < grouping.sizes.size()) {
+            sizes.push_back(grouping.sizes[i]);
+        } else if (grouping.repeatLast && !grouping.sizes.empty()) {
+            sizes.push_back(grouping.sizes.back());
+        } else {
+            break;
+        }
+    }
+    return sizes;
+}
+
 TEST(Region, ReadsEveryMonetaryChoiceOfALocale) {
     const Region region = Region::fromLocale("de_DE.UTF-8");
-    EXPECT_EQ(region.number, (DigitFormat{",", ".", {{3, 3}, true}}));
-    EXPECT_EQ(region.money, (DigitFormat{",", ".", {{3, 3}, true}}));
+    const std::vector<int> threesRepeated(8, 3);
+    for (const DigitFormat& format : {region.number, region.money}) {
+        EXPECT_EQ(format.decimalPoint, ",");
+        EXPECT_EQ(format.thousandsSeparator, ".");
+        EXPECT_EQ(firstGroupSizes(format.grouping), threesRepeated);
+    }
     EXPECT_EQ(region.currencySymbol, "€");
     EXPECT_EQ(region.moneyDecimals, 2);
     EXPECT_EQ(region.positive,

@@ -5,9 +5,9 @@
 // give no font at all, is an empty box a clerk would see in place of the amount.
 //
 // everyCaptionHasItsGlyphs needs the fonts the Debian package recommends.
-// dejaVuCoreAloneLacksTheseGlyphs is the control: run under `with_fonts_of fonts-dejavu-core`,
-// it must find exactly the characters that font lacks, which shows the search finds a missing
-// glyph where there is one, in shaped scripts too.
+// dejaVuCoreAloneLacksTheseGlyphs is the control: run under `with_fonts_of --families` with
+// DejaVu Sans, Sans Mono and Serif alone, it must find exactly the characters those fonts lack,
+// which shows the search finds a missing glyph where there is one, in shaped scripts too.
 #include <QFontDatabase>
 #include <QGlyphRun>
 #include <QLabel>
@@ -54,7 +54,7 @@ const OrderStep kNegativeItem{"-32768",
                                negativeNumber(6'553.60_cur), negativeMoney(88'473.60_cur)},
                               false};
 
-// What fonts-dejavu-core has no glyph for, with a locale whose captions use it.
+// What DejaVu Sans, Sans Mono and Serif have no glyph for, with a locale whose captions use it.
 const std::map<char32_t, const char*> kDejaVuCoreLacks{
     {U'\u058F', "hy_AM"}, {U'\u060B', "ps_AF"},      {U'\u0783', "dv_MV"},
     {U'\u0930', "ne_NP"}, {U'\u0942', "ne_NP"},      {U'\u09F3', "bn_BD"},
@@ -62,7 +62,7 @@ const std::map<char32_t, const char*> kDejaVuCoreLacks{
     {U'\u20BC', "az_AZ"}, {U'\u20BE', "ka_GE.utf8"}, {U'\uFFE5', "ja_JP.utf8"},
 };
 
-// The families of fonts-dejavu-core's six files, and the generic names Qt adds to any list.
+// The DejaVu families of a bare desktop, and the generic names Qt adds to any list.
 const QStringList kDejaVuCoreFamilies{
     QStringLiteral("DejaVu Sans"),  QStringLiteral("DejaVu Sans Mono"),
     QStringLiteral("DejaVu Serif"), QStringLiteral("Monospace"),
@@ -189,8 +189,8 @@ private slots:
         QStringList families = QFontDatabase::families();
         families.sort();
         QVERIFY2(families == kDejaVuCoreFamilies,
-                 qPrintable(QStringLiteral("expects the fonts limited to fonts-dejavu-core "
-                                           "(with_fonts_of), has %1")
+                 qPrintable(QStringLiteral("expects the fonts limited to DejaVu Sans, Sans "
+                                           "Mono and Serif (with_fonts_of), has %1")
                                 .arg(families.join(u", "))));
         const Survey survey = surveyInstalledLocales();
         QVERIFY2(survey.mismatches.isEmpty(), qPrintable(survey.mismatches.join(u'\n')));

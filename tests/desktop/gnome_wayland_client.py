@@ -150,7 +150,7 @@ def start_through_xwayland(shell, program):
         process.kill()
         raise CheckFailed(f"the program started on {plugin}, not through XWayland")
     window = wait_for("the window Orvanne on XWayland",
-                      lambda: next(iter(visible_windows("Orvanne")), None))
+                      lambda: next(iter(visible_windows("Orvanne", process.pid)), None))
 
     # A shell busy with its start can open its start-up overview late, over the new window,
     # which it then does not activate: a user leaves the overview with Esc, and so does this.

@@ -21,9 +21,12 @@ CENTRE_SLACK = 3
 INK_SLACK = 2
 
 
-def visible_windows(title):
-    result = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
-                            capture_output=True, text=True)
+def visible_windows(title, pid):
+    """The shown windows of process `pid` (their _NET_WM_PID) titled `title`: a window manager
+    may give its frames the same title (mutter 48's frames are windows of a client of their own,
+    "mutter-x11-frames")."""
+    result = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid),
+                             "--name", f"^{title}$"], capture_output=True, text=True)
     return result.stdout.split() if result.returncode == 0 else []
 
 
@@ -90,8 +93,10 @@ class ProgramChecks:
 
     def open_box(self, title, *typed):
         self.keys(*typed)
-        box = wait_for(f"the box {title!r}", lambda: next(iter(visible_windows(title)), None))
-        boxes = sum(len(visible_windows(other)) for other in BOX_TITLES)
+        pid = self.process.pid
+        box = wait_for(f"the box {title!r}",
+                       lambda: next(iter(visible_windows(title, pid)), None))
+        boxes = sum(len(visible_windows(other, pid)) for other in BOX_TITLES)
         if boxes != 1:
             raise CheckFailed(f"{boxes} message boxes at once after {typed}")
         wait_for(f"the box {title!r} to be active", lambda: active_window() == box)
@@ -121,7 +126,8 @@ class ProgramChecks:
 
     def close_box(self, box):
         self.keys("Return")
-        wait_for("the box to close", lambda: not any(box in visible_windows(title)
+        pid = self.process.pid
+        wait_for("the box to close", lambda: not any(box in visible_windows(title, pid)
                                                      for title in BOX_TITLES))
         wait_for("the window to be active again", lambda: active_window() == self.window)
 

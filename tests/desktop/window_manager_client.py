@@ -53,7 +53,7 @@ def wait_for_window_manager(wm_pid):
 def wait_for_window(process):
     try:
         return wait_for("the window Orvanne",
-                        lambda: next(iter(visible_windows("Orvanne")), None))
+                        lambda: next(iter(visible_windows("Orvanne", process.pid)), None))
     except CheckFailed as failure:
         raise CheckFailed(f"{failure}\n{program_state.describe(process)}") from None
 
