@@ -46,6 +46,8 @@ UInt128 shiftRightHalfEven(UInt128 value, int shift) {
 // below is folded into the last of them: that bit lies far below the 53 a double holds, so it
 // only decides a tie, as the bits it stands for would.
 double roundToDouble(UInt128 value, bool inexact, int exponent) {
+    // std::bit_width gives its argument's type in GCC 12's library and int in GCC 14's.
+    // NOLINTNEXTLINE(readability-redundant-casting)
     const auto shift = static_cast<int>(std::bit_width(static_cast<std::uint64_t>(value >> 64)));
     const bool below = inexact || (value & ((UInt128{1} << shift) - 1)) != 0;
     const std::uint64_t leading = static_cast<std::uint64_t>(value >> shift) | (below ? 1 : 0);

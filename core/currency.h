@@ -62,7 +62,10 @@ constexpr std::optional<Currency> parseDecimalAmount(std::string_view text) {
         }
         if (c == '\'') continue;
         if (c < '0' || c > '9') return std::nullopt;
-        if (decimals >= 0 && ++decimals > 4) return std::nullopt;
+        if (decimals >= 0) {
+            ++decimals;
+            if (decimals > 4) return std::nullopt;
+        }
         if (count > (INT64_MAX - (c - '0')) / 10) return std::nullopt;
         count = count * 10 + (c - '0');
         anyDigit = true;

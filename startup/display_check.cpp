@@ -174,7 +174,7 @@ QString noDisplayLine(const std::vector<PlatformTry>& tries, const DisplayVariab
     for (const PlatformTry& platform : tries) {
         if (!platform.installed) return notInstalledLine(platform.plugin);
     }
-    const bool allWantDisplays = std::all_of(tries.begin(), tries.end(), needsDisplayVariable);
+    const bool allWantDisplays = std::ranges::all_of(tries, needsDisplayVariable);
     if (allWantDisplays && variables.display.isEmpty() && variables.waylandDisplay.isEmpty()) {
         return line(QStringLiteral("no display to open the window on (DISPLAY and "
                                    "WAYLAND_DISPLAY are not set); %1")

@@ -142,7 +142,7 @@ bool xwaylandRuns() {
         xcb_randr_get_screen_resources_current_outputs(resources.get()),
         static_cast<std::size_t>(
             xcb_randr_get_screen_resources_current_outputs_length(resources.get())));
-    return std::any_of(outputs.begin(), outputs.end(), [&](xcb_randr_output_t output) {
+    return std::ranges::any_of(outputs, [&](xcb_randr_output_t output) {
         const std::unique_ptr<xcb_randr_get_output_info_reply_t, ReplyFree> info(
             xcb_randr_get_output_info_reply(
                 x, xcb_randr_get_output_info(x, output, resources->config_timestamp), nullptr));

@@ -22,6 +22,8 @@ struct ControlSettings {
     KeyRole keyRole = KeyRole::None;
     // For a control without a caption: what a screen reader calls it. A result label has none:
     // it is named by the caption of the label that describes it and the text it shows.
+    // Its "= {}" lets the layout table leave it out without GCC's missing-field-initializers.
+    // NOLINTNEXTLINE(readability-redundant-member-init)
     std::string_view accessibleName = {};
     // For a result label: the fixed label beside it, whose caption says what the value is.
     Member<QLabel> describedBy = nullptr;

@@ -7,7 +7,10 @@ QString withoutAccessKey(const QString& caption) {
     QString shown;
     shown.reserve(caption.size());
     for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == u'&' && ++i == caption.size()) break;
+        if (caption[i] == u'&') {
+            ++i;
+            if (i == caption.size()) break;
+        }
         shown += caption[i];
     }
     return shown;
