@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
-// What one operation costs the billing window, beside the same controls as stock widgets and a
-// window of one label, all in one process on a real X server (run it under Xvfb).
+// What one operation costs the billing window, beside the same controls as stock widgets and
+// windows of one and of four labels, all in one process on a real X server (run it under Xvfb).
 //
 // Usage: operation_bench instructions SUBJECT OPERATION COUNT
-//            SUBJECT is orvanne, stock or one-label; OPERATION digit, calculate, clear or
-//            enter. Does the operation COUNT times, each within a call of measured_operation,
-//            which callgrind's --toggle-collect counts alone (see instructions.sh).
+//            SUBJECT is orvanne, stock, one-label or four-label; OPERATION digit, calculate,
+//            clear or enter (the label windows' only one). Does the operation COUNT times,
+//            each within a call of measured_operation, which callgrind's --toggle-collect
+//            counts alone (see instructions.sh).
 //        operation_bench latency [KEYS]
 //            Times Enter to the end of the repaint of the total due, KEYS times (200 unless
 //            given) for each window, the windows taking turns; prints the medians, the quartiles
@@ -18,6 +19,9 @@
 //            Saves the billing window as the X server shows it after each step of an order,
 //            to compare the pixels of two builds; ORVANNE_BENCH_FONT ("Family,points") sets the
 //            application's font.
+//        operation_bench burst SUBJECT ORDERS DELAY_MS
+//            Orders typed in one burst of real X keys into orvanne or stock (see burst.h and
+//            burst.sh).
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -256,7 +260,7 @@ int main(int argc, char** argv) {
     if (args.size() == 4 && args[0] == "burst")
         return orvanne::bench::burst(args[1], std::atoi(args[2].data()), std::atoi(args[3].data()));
     std::fprintf(stderr,
-                 "usage: operation_bench instructions orvanne|stock|one-label "
+                 "usage: operation_bench instructions orvanne|stock|one-label|four-label "
                  "digit|calculate|clear|enter COUNT\n"
                  "       operation_bench latency [KEYS]\n"
                  "       operation_bench scale\n"
