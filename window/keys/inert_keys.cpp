@@ -28,14 +28,11 @@ bool isModifier(xcb_keysym_t keysym) {
 bool InertKeys::isInert(xcb_connection_t& connection, const xcb_key_press_event_t& key) {
     if ((key.response_type & 0x7f) == XCB_KEY_RELEASE) return true;
     if (keysyms_.empty() && !load(connection)) return false;
-    const int index = key.detail - firstKeycode_;
-    if (index < 0 || keysymsPerKeycode_ <= 0 ||
-        static_cast<std::size_t>((index + 1) * keysymsPerKeycode_) > keysyms_.size()) {
-        return false;
-    }
-    const std::span<const xcb_keysym_t> keysyms(
-        keysyms_.data() + static_cast<std::size_t>(index * keysymsPerKeycode_),
-        static_cast<std::size_t>(keysymsPerKeycode_));
+    if (key.detail < firstKeycode_ || keysymsPerKeycode_ <= 0) return false;
+    const auto perKeycode = static_cast<std::size_t>(keysymsPerKeycode_);
+    const std::size_t first = static_cast<std::size_t>(key.detail - firstKeycode_) * perKeycode;
+    if (first + perKeycode > keysyms_.size()) return false;
+    const std::span<const xcb_keysym_t> keysyms(keysyms_.data() + first, perKeycode);
     bool visible = false;
     bool modifier = false;
     bool other = false;
