@@ -29,17 +29,12 @@ struct Connection {
 
 // The first key whose first symbol is `keysym`, or 0.
 xcb_keycode_t keycodeOf(xcb_connection_t& connection, xcb_keysym_t keysym) {
-    const xcb_setup_t* setup = xcb_get_setup(&connection);
-    const auto count = static_cast<std::uint8_t>(setup->max_keycode - setup->min_keycode + 1);
-    const std::unique_ptr<xcb_get_keyboard_mapping_reply_t, decltype(&std::free)> reply(
-        xcb_get_keyboard_mapping_reply(
-            &connection, xcb_get_keyboard_mapping(&connection, setup->min_keycode, count), nullptr),
-        &std::free);
-    if (reply == nullptr) return 0;
-    const xcb_keysym_t* keysyms = xcb_get_keyboard_mapping_keysyms(reply.get());
-    for (int code = 0; code < count; ++code) {
-        if (keysyms[code * reply->keysyms_per_keycode] == keysym)
-            return static_cast<xcb_keycode_t>(setup->min_keycode + code);
+    const orvanne::window::KeyboardMapping mapping =
+        orvanne::window::readKeyboardMapping(connection);
+    const auto perKeycode = static_cast<std::size_t>(mapping.keysymsPerKeycode);
+    for (std::size_t at = 0; perKeycode > 0 && at < mapping.keysyms.size(); at += perKeycode) {
+        if (mapping.keysyms[at] == keysym)
+            return static_cast<xcb_keycode_t>(mapping.firstKeycode + at / perKeycode);
     }
     return 0;
 }

@@ -27,12 +27,13 @@ bool isModifier(xcb_keysym_t keysym) {
 
 bool InertKeys::isInert(xcb_connection_t& connection, const xcb_key_press_event_t& key) {
     if ((key.response_type & 0x7f) == XCB_KEY_RELEASE) return true;
-    if (keysyms_.empty() && !load(connection)) return false;
-    if (key.detail < firstKeycode_ || keysymsPerKeycode_ <= 0) return false;
-    const auto perKeycode = static_cast<std::size_t>(keysymsPerKeycode_);
-    const std::size_t first = static_cast<std::size_t>(key.detail - firstKeycode_) * perKeycode;
-    if (first + perKeycode > keysyms_.size()) return false;
-    const std::span<const xcb_keysym_t> keysyms(keysyms_.data() + first, perKeycode);
+    if (mapping_.keysyms.empty()) mapping_ = readKeyboardMapping(connection);
+    if (key.detail < mapping_.firstKeycode || mapping_.keysymsPerKeycode <= 0) return false;
+    const auto perKeycode = static_cast<std::size_t>(mapping_.keysymsPerKeycode);
+    const std::size_t first =
+        static_cast<std::size_t>(key.detail - mapping_.firstKeycode) * perKeycode;
+    if (first + perKeycode > mapping_.keysyms.size()) return false;
+    const std::span<const xcb_keysym_t> keysyms(mapping_.keysyms.data() + first, perKeycode);
     bool visible = false;
     bool modifier = false;
     bool other = false;
@@ -46,19 +47,20 @@ bool InertKeys::isInert(xcb_connection_t& connection, const xcb_key_press_event_
     return modifier || (key.state & kCommandModifiers) == 0;
 }
 
-bool InertKeys::load(xcb_connection_t& connection) {
+KeyboardMapping readKeyboardMapping(xcb_connection_t& connection) {
     const xcb_setup_t* setup = xcb_get_setup(&connection);
     const auto count = static_cast<std::uint8_t>(setup->max_keycode - setup->min_keycode + 1);
     const std::unique_ptr<xcb_get_keyboard_mapping_reply_t, decltype(&std::free)> reply(
         xcb_get_keyboard_mapping_reply(
             &connection, xcb_get_keyboard_mapping(&connection, setup->min_keycode, count), nullptr),
         &std::free);
-    if (reply == nullptr) return false;
+    KeyboardMapping mapping;
+    if (reply == nullptr) return mapping;
     const xcb_keysym_t* first = xcb_get_keyboard_mapping_keysyms(reply.get());
-    keysyms_.assign(first, first + xcb_get_keyboard_mapping_keysyms_length(reply.get()));
-    firstKeycode_ = setup->min_keycode;
-    keysymsPerKeycode_ = reply->keysyms_per_keycode;
-    return !keysyms_.empty();
+    mapping.keysyms.assign(first, first + xcb_get_keyboard_mapping_keysyms_length(reply.get()));
+    mapping.firstKeycode = setup->min_keycode;
+    mapping.keysymsPerKeycode = reply->keysyms_per_keycode;
+    return mapping;
 }
 
 }  // namespace orvanne::window
