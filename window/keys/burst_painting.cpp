@@ -18,8 +18,8 @@ constexpr double kFramesPutOff = 6.0;
 
 }  // namespace
 
-BurstPainting::BurstPainting(QWidget& window, std::function<bool()> keysWaiting)
-    : QObject(&window), window_(window), keysWaiting_(std::move(keysWaiting)) {
+BurstPainting::BurstPainting(QWidget& window, std::function<bool()> keysWaiting, QObject& owner)
+    : QObject(&owner), window_(window), keysWaiting_(std::move(keysWaiting)) {
     gapEnds_.setSingleShot(true);
     connect(&gapEnds_, &QTimer::timeout, this, &BurstPainting::paintPutOff);
     window_.installEventFilter(this);

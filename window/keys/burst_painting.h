@@ -17,7 +17,8 @@ namespace orvanne::window {
 // always does.
 class BurstPainting final : public QObject {
 public:
-    BurstPainting(QWidget& window, std::function<bool()> keysWaiting);
+    // A child of `owner`, which `keysWaiting` asks, so that it asks no more once the owner goes.
+    BurstPainting(QWidget& window, std::function<bool()> keysWaiting, QObject& owner);
 
     // The keys that waited may all have acted: the paint put off is made now, if none wait.
     void keysActed();

@@ -59,7 +59,8 @@ TypeAhead::TypeAhead(QWidget& window)
     if (handle != nullptr && QGuiApplication::focusWindow() == handle) focused_ = window_.winId();
     QCoreApplication::instance()->installNativeEventFilter(this);
     QCoreApplication::instance()->installEventFilter(this);
-    paints_ = new BurstPainting(window_, [this] { return keysWaiting(); });
+    paints_ = new BurstPainting(
+        window_, [this] { return keysWaiting(); }, *this);
 }
 
 TypeAhead::~TypeAhead() { QCoreApplication::instance()->removeNativeEventFilter(this); }

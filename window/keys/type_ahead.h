@@ -89,7 +89,7 @@ private:
     std::deque<KeyEvent> held_;
     std::vector<std::unique_ptr<QEvent>> lateKeys_;
     QTimer longestWait_;
-    BurstPainting* paints_ = nullptr;  // a child of the window, on X11 only
+    BurstPainting* paints_ = nullptr;  // a child, on X11 only
     InertKeys inert_;
 };
 
