@@ -5,7 +5,8 @@ to a file a line at a time. Orca 43 and Orca 48 write it alike.
 Each message starts with the time ("10:49:06.457737 - "); a message of several lines goes on
 in lines indented by 18 spaces. Each utterance is a message "SPEECH OUTPUT: '...'" followed by
 the voice. The echo of a key pressed is the first utterance after the message "DEFAULT:
-Presenting keyboard event"; a typed character is spoken as an utterance of its own.
+Presenting keyboard event"; a typed character is spoken as an utterance of its own. The full
+stop that Orca adds to an utterance for a pause is left out: Orca 43 and 48 place it differently.
 """
 
 import re
@@ -70,4 +71,4 @@ class SpeechLog:
         if self._key_echo_next:
             self._key_echo_next = False
         else:
-            self.spoken.append(spoken.group(1))
+            self.spoken.append(spoken.group(1).removesuffix("."))
