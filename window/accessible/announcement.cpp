@@ -185,7 +185,7 @@ void Announcement::tell(const QString& text) {
 }
 
 void Announcement::waitUntilRead(std::chrono::milliseconds longest) {
-    AccessibleStatusBar& statusBar = statusBarOf(*this);
+    const AccessibleStatusBar& statusBar = statusBarOf(*this);
     if (QAccessible::isActive() && !statusBar.allRead()) {
         QEventLoop reading;
         QTimer::singleShot(longest, &reading, &QEventLoop::quit);
