@@ -63,7 +63,8 @@ void MessageBox::show(const QString& prompt, const QString& title, billing::Mess
     typeAhead_->boxOpening(shown);
     // A screen reader reads a box the moment it opens, ahead of results it has been told but has
     // not read yet; so the results go first, as the operations ran.
-    Announcement::of(owner_).waitUntilRead(kLongestReadingWait);
+    if (Announcement* results = Announcement::findIn(owner_))
+        results->waitUntilRead(kLongestReadingWait);
     shown.exec();
     typeAhead_->boxClosed();
     // Where no window manager hands the keyboard back to the owner, it takes it back itself.

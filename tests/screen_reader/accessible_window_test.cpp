@@ -448,6 +448,8 @@ void AccessibleWindowTest::boxOpensOnceTheResultsAreRead() {
     QVERIFY(!boxOpenAsRead);
     QCOMPARE(boxes.shown().size(), 1u);
 
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() != nullptr,
+                             orvanne::testing::waitLimitMs());
     pressAll({"1", "Return", "Alt+S"});
     QCOMPARE(boxes.shown().size(), 2u);
 }

@@ -159,9 +159,10 @@ private:
     std::deque<Told> told_;
 };
 
-// The interface is accessibleAnnouncement's, installed before the window was made.
-AccessibleStatusBar& statusBarOf(Announcement& announcement) {
-    return static_cast<AccessibleStatusBar&>(*QAccessible::queryAccessibleInterface(&announcement));
+// The interface is accessibleAnnouncement's where the factory was installed before the window
+// was made; none otherwise.
+AccessibleStatusBar* statusBarOf(Announcement& announcement) {
+    return dynamic_cast<AccessibleStatusBar*>(QAccessible::queryAccessibleInterface(&announcement));
 }
 
 }  // namespace
@@ -174,25 +175,31 @@ QAccessibleInterface* accessibleAnnouncement(const QString&, QObject* object) {
 Announcement::Announcement(QWidget& window) : QObject(&window) {}
 
 Announcement& Announcement::of(QWidget& window) {
-    auto* announcement = window.findChild<Announcement*>(QString(), Qt::FindDirectChildrenOnly);
+    Announcement* announcement = findIn(window);
     return announcement != nullptr ? *announcement : *new Announcement(window);
 }
 
+Announcement* Announcement::findIn(const QWidget& window) {
+    return window.findChild<Announcement*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
 void Announcement::tell(const QString& text) {
-    if (text.isEmpty()) return;
-    QAccessibleEvent shown(&statusBarOf(*this).add(text), QAccessible::ObjectShow);
+    AccessibleStatusBar* statusBar = statusBarOf(*this);
+    if (text.isEmpty() || statusBar == nullptr) return;
+    QAccessibleEvent shown(&statusBar->add(text), QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 }
 
 void Announcement::waitUntilRead(std::chrono::milliseconds longest) {
-    const AccessibleStatusBar& statusBar = statusBarOf(*this);
-    if (QAccessible::isActive() && !statusBar.allRead()) {
+    const AccessibleStatusBar* statusBar = statusBarOf(*this);
+    if (statusBar == nullptr) return;
+    if (QAccessible::isActive() && !statusBar->allRead()) {
         QEventLoop reading;
         QTimer::singleShot(longest, &reading, &QEventLoop::quit);
         connect(this, &Announcement::allRead, &reading, &QEventLoop::quit);
         reading.exec();
     }
-    statusBar.markAllRead();
+    statusBar->markAllRead();
 }
 
 }  // namespace orvanne::window

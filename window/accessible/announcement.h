@@ -22,6 +22,8 @@ class Announcement final : public QObject {
 public:
     // The window's announcement, made at the first call.
     static Announcement& of(QWidget& window);
+    // The window's announcement, or none if it has not made one.
+    static Announcement* findIn(const QWidget& window);
 
     // Tells `text` at once. An empty text tells nothing.
     void tell(const QString& text);
