@@ -38,7 +38,7 @@ def said_enough(heard, step):
         return includes_in_order(heard, step.said)
     if step.echoes:
         return bool(heard) and same(heard[-1], step.said[-1])
-    return len(heard) >= len(step.said)
+    return len(heard) >= len(step.said) + len(step.aside)
 
 
 def includes_in_order(heard, said):
@@ -47,11 +47,27 @@ def includes_in_order(heard, said):
     return all(any(same(text, expected) for text in rest) for expected in said)
 
 
+def without_in_order(heard, aside):
+    """`heard` without the texts of `aside`, each the first after the one before; None where
+    they are not all there in that order."""
+    rest = list(heard)
+    start = 0
+    for expected in aside:
+        found = next((i for i in range(start, len(rest)) if same(rest[i], expected)), None)
+        if found is None:
+            return None
+        del rest[found]
+        start = found
+    return rest
+
+
 def said_as_expected(heard, step):
     if step.includes:
         return said_enough(heard, step) and includes_in_order(heard, step.said)
     if not step.echoes:
-        return len(heard) == len(step.said) and all(map(same, heard, step.said))
+        rest = without_in_order(heard, step.aside)
+        return (rest is not None and len(rest) == len(step.said)
+                and all(map(same, rest, step.said)))
     # In order, each at most once, the last one always.
     rest = iter(step.said)
     return said_enough(heard, step) and all(

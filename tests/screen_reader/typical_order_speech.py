@@ -27,8 +27,9 @@ from expected_texts import (CUSTOMER_ORDER, NO_DATA, NO_ORDER_TO_CLEAR, NUMERIC_
 
 # A step's speech is `said` exactly, unless it types or deletes characters (`echoes`): Orca
 # speaks each character as the quantity box takes it or gives it up, but leaves out those that
-# come faster than it speaks, all but the last.
-Step = namedtuple("Step", "name keys said echoes includes", defaults=[False, False])
+# come faster than it speaks, all but the last. The texts `aside`, in their order, may come
+# anywhere among those of `said`.
+Step = namedtuple("Step", "name keys said echoes includes aside", defaults=[False, False, ()])
 
 
 def typing(name, keys, characters):
@@ -56,7 +57,8 @@ WORDING = {
                            ["{group}", "{text} selected radio button", "{key}", "1 of 5"]),
     # A push button's access key, as where am I reads it.
     "access key": ("Alt+{key}", "{key}"),
-    # The focus back in the quantity box after an operation run from an option.
+    # The focus back in the quantity box after an operation run from an option; Orca 48 says it
+    # before, between or after the results, as its queue of events has them.
     "back from an option": ([], ["Order Information panel", "Quantity text"]),
     # The object under flat review.
     "reviewed label": ("{text} label", "{text}"),
@@ -188,8 +190,8 @@ STEPS = [
     typing("type 3", "type 3", "3"),
     Step("Espresso by its access key", "key alt+o", entering_options("Espresso  $2.25")),
     Step("Calculate Selection, Clear for Next Item", "key Return Escape",
-         say("back from an option") + result("3 Espresso: Item Amount $6.75, Total Due $7.29")
-         + result("Entry cleared")),
+         result("3 Espresso: Item Amount $6.75, Total Due $7.29") + result("Entry cleared"),
+         aside=say("back from an option")),
     # A digit and Enter at once: Enter must not overtake the digit that Orca still holds.
     Step("type 1 and Calculate Selection at once", "key 1 Return",
          ["1"] + result("1 Cappuccino: Item Amount $2.00, Total Due $9.45"), echoes=True),
