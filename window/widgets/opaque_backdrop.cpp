@@ -59,8 +59,10 @@ OpaqueBackdrop::OpaqueBackdrop(QWidget& control, Painting fixedParts, PaintedBy 
 
 bool OpaqueBackdrop::eventFilter(QObject* /*watched*/, QEvent* event) {
     if (event->type() == QEvent::Paint) {
-        wholePaint_ =
-            (QRegion(control_.rect()) - static_cast<QPaintEvent*>(event)->region()).isEmpty();
+        // One rectangle over it all; a region of several that covers it is rare, and the
+        // copy then waits for the next paint, without allocating a region for each paint.
+        const QRegion& painted = static_cast<QPaintEvent*>(event)->region();
+        wholePaint_ = painted.rectCount() == 1 && painted.boundingRect().contains(control_.rect());
         if (paintedBy_ == PaintedBy::Filter && (!backdrop_.isNull() || wholePaint_)) {
             QPainter painter(&control_);
             paintOnto(painter);
@@ -99,6 +101,9 @@ bool OpaqueBackdrop::takeCopy(const QPainter& painter) {
         fixedParts_(onCopy);
     }
     backdropOrigin_ = toStore.inverted().map(QPointF(pixels.topLeft()));
+    // What the window painted is opaque through and through; without an alpha channel the copy
+    // is drawn as a plain copy of its pixels, not blended.
+    if (copy.hasAlphaChannel()) copy.convertTo(QImage::Format_RGB32);
     backdrop_ = std::move(copy);
     control_.setAttribute(Qt::WA_OpaquePaintEvent);
     return true;
