@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QWindow>
 
+#include "window/accessible/assistive_presses.h"
 #include "window/keys/type_ahead.h"
 #include "window/layout/frame_centring.h"
 #include "window/layout/title_room.h"
@@ -35,6 +36,7 @@ QString withLineFeeds(QString text) {
 MessageBox::MessageBox(QWidget& owner) : owner_(owner), typeAhead_(new TypeAhead(owner)) {}
 
 void MessageBox::show(const QString& prompt, const QString& title, billing::MessageIcon icon) {
+    const OperationShowingBox showing;
     QMessageBox& shown = box();
     shown.setIcon(boxIcon(icon));
     shown.setWindowTitle(title);
