@@ -365,6 +365,8 @@ void AccessibleWindowTest::accessKeysReadAlike_data() {
 void AccessibleWindowTest::accessKeysReadAlike() {
     QFETCH(QString, keyBinding);
     FrmBilling billingWindow(unitedStates());
+    // A push button offers its press only while it shows.
+    billingWindow.show();
     QAccessibleInterface& pressed = accessible(*control(billingWindow, QTest::currentDataTag()));
     QAccessibleActionInterface* actions = pressed.actionInterface();
     QVERIFY(actions != nullptr);
