@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "clerk.h"
-#include "billing/drinks.h"
 #include "billing/prices.h"
 #include "core/currency.h"
+#include "order_model.h"
 #include "support/currency_printer.h"
 #include "support/expected_texts.h"
 
@@ -25,45 +25,19 @@ namespace {
 
 using core::Currency;
 
-__extension__ using Int128 = __int128;
+using model::Int128;
+using model::kLargest;
+using model::kSmallest;
+using model::priceOf;
+using model::totalOf;
 
 constexpr int kDays = 100;
 constexpr int kStepsPerDay = 10'000;
 constexpr std::uint64_t kSeed = 20'240'611;
 
-constexpr Int128 kLargest = std::numeric_limits<std::int64_t>::max();
-constexpr Int128 kSmallest = std::numeric_limits<std::int64_t>::min();
 constexpr int kMostOrders = std::numeric_limits<std::int16_t>::max();
 
 bool fits(Int128 amount) { return amount >= kSmallest && amount <= kLargest; }
-
-Int128 priceOf(Drink drink) { return factsOf(drink).price.tenThousandths(); }
-
-// The tax on a subtotal, both in ten-thousandths: the exact product with the rate, rounded to a
-// whole ten-thousandth, a half to the even neighbour.
-Int128 taxOn(Int128 subTotal) {
-    const Int128 product = subTotal * kTaxRate.tenThousandths();
-    Int128 tax = product / Currency::kScale;
-    const Int128 rest = product % Currency::kScale;
-    const Int128 twiceRest = 2 * (rest < 0 ? -rest : rest);
-    const bool awayFromZero =
-        twiceRest > Currency::kScale || (twiceRest == Currency::kScale && tax % 2 != 0);
-    if (awayFromZero) tax += product < 0 ? -1 : 1;
-    return tax;
-}
-
-Int128 totalOf(Int128 subTotal) { return subTotal + taxOn(subTotal); }
-
-// The largest subtotal whose total fits, found by halving the range of subtotals.
-Int128 largestSubTotalWithAFittingTotal() {
-    Int128 fitting = 0;
-    Int128 tooLarge = kLargest + 1;
-    while (tooLarge - fitting > 1) {
-        const Int128 middle = fitting + (tooLarge - fitting) / 2;
-        (totalOf(middle) <= kLargest ? fitting : tooLarge) = middle;
-    }
-    return fitting;
-}
 
 struct ExpectedMessage {
     std::string_view title;
@@ -142,8 +116,7 @@ struct Model {
 };
 
 std::string text(Int128 tenThousandths) {
-    return ::testing::PrintToString(
-        Currency::fromTenThousandths(static_cast<std::int64_t>(tenThousandths)));
+    return ::testing::PrintToString(model::amount(tenThousandths));
 }
 
 // Each field in which the state differs from the model, with both values; empty where none does.
@@ -174,16 +147,12 @@ Expected refusal(const ExpectedMessage& message) { return {{message}, true}; }
 
 // An open order of the given subtotal with its total.
 BillingState openOrder(Int128 subTotal, int orderCount) {
-    return {Currency::fromTenThousandths(static_cast<std::int64_t>(subTotal)),
-            Currency::fromTenThousandths(static_cast<std::int64_t>(totalOf(subTotal))),
-            {},
+    return {model::amount(subTotal), model::amount(totalOf(subTotal)), {},
             static_cast<std::int16_t>(orderCount)};
 }
 
-// A multiple of 0.25, like every sum of prices, 405.00 short of the largest subtotal whose total
-// fits: a few hundred items reach the limit.
-const Int128 kNearTopSubTotal =
-    largestSubTotalWithAFittingTotal() / 2'500 * 2'500 - 4'050'000;
+// 405.00 short of the largest subtotal whose total fits: a few hundred items reach the limit.
+constexpr Int128 kNearTopSubTotal = model::kTopSubTotal - 4'050'000;
 
 // Where each day starts: at zero and close to each limit, so that every refusal is reached.
 const std::vector<BillingState> kStarts = {
