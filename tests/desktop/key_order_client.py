@@ -27,6 +27,7 @@ import time
 import pyatspi
 
 from checks import TIMEOUT_SECONDS as LIMIT_SECONDS
+from checks import program_ended, watch_program
 from expected_texts import SUMMARY_TITLE, TYPICAL_SUMMARY_PROMPT, summary_prompt
 
 SETTLE_SECONDS = 1.0
@@ -181,9 +182,12 @@ def ready(app):
 def wait_until(probe):
     deadline = time.monotonic() + LIMIT_SECONDS
     while time.monotonic() < deadline:
+        ended = program_ended()
         found = probe()
         if found:
             return found
+        if ended:
+            raise RuntimeError(f"the program ended ({ended})")
         time.sleep(0.05)
     raise RuntimeError("timed out")
 
@@ -191,6 +195,7 @@ def wait_until(probe):
 def trial(program, environment, sequence, delay):
     before, burst, after, expected = sequence
     process = subprocess.Popen([program], env=environment)
+    watch_program(process)
     try:
         app = wait_until(lambda: application(process.pid))
         wait_until(lambda: ready(app))
@@ -207,6 +212,7 @@ def trial(program, environment, sequence, delay):
             type_keys(keys, 100)
         return settled(app, start, expected)
     finally:
+        watch_program(None)
         process.send_signal(signal.SIGTERM)
         process.wait()
 
