@@ -16,6 +16,7 @@ so each review here is left before the next operation.
 
 from collections import namedtuple
 
+from drinks import DRINKS, OPTIONS
 from expected_texts import (CUSTOMER_ORDER, NO_DATA, NO_ORDER_TO_CLEAR, NUMERIC_TEST,
                             QUANTITY_NOT_NUMERIC, QUANTITY_OUT_OF_RANGE, SUMMARY_TITLE,
                             TYPICAL_SUMMARY_PROMPT, summary_prompt)
@@ -105,14 +106,13 @@ STEPS = [
 
     # Each option with its price, the group named once; each push button by its caption.
     Step("Tab to the options", "key Tab",
-         ["Coffee Selections panel.", "Cappuccino  $2.", "selected radio button"]),
+         ["Coffee Selections panel.", f"{OPTIONS[0]}.", "selected radio button"]),
     Step("where am I", "key KP_Enter",
-         ["Coffee Selections.", "Cappuccino  $2 radio button.", "selected.", "Alt+A"]),
-    Step("Down", "key Down", ["Espresso  $2.25.", "selected radio button"]),
-    Step("Down", "key Down", ["Latte  $1.75.", "selected radio button"]),
-    Step("Down", "key Down", ["Iced Latte  $2.50.", "selected radio button"]),
-    Step("Down", "key Down", ["Iced Cappuccino   $2.50.", "selected radio button"]),
-    Step("Down", "key Down", ["Cappuccino  $2.", "selected radio button"]),
+         ["Coffee Selections.", f"{OPTIONS[0]} radio button.", "selected.",
+          DRINKS[0].access_key.title()]),
+    # Down to each option in turn, and from the last round to the first.
+    *[Step("Down", "key Down", [f"{option}.", "selected radio button"])
+      for option in OPTIONS[1:] + OPTIONS[:1]],
     Step("Tab", "key Tab", ["Calculate Selection push button."]),
     # The access key as an option's reads.
     Step("where am I", "key KP_Enter", ["Calculate Selection push button.", "Alt+C"]),
