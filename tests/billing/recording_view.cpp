@@ -86,7 +86,9 @@ std::vector<std::string> RecordingView::describeAll(bool withReads) const {
 }
 
 std::string RecordingView::describe(const Call& call) const {
-    const auto drink = [&call] { return std::string{factsOf(static_cast<Drink>(call.subject)).name}; };
+    const auto drink = [&call] {
+        return std::string{factsOf(static_cast<Drink>(call.subject)).name};
+    };
     switch (call.kind) {
         case CallKind::ReadSelected:
             return "read selected " + drink();

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "clerk.h"
 #include "billing/prices.h"
+#include "clerk.h"
 #include "core/currency.h"
 #include "order_model.h"
 #include "support/currency_printer.h"
@@ -147,7 +147,9 @@ Expected refusal(const ExpectedMessage& message) { return {{message}, true}; }
 
 // An open order of the given subtotal with its total.
 BillingState openOrder(Int128 subTotal, int orderCount) {
-    return {model::amount(subTotal), model::amount(totalOf(subTotal)), {},
+    return {model::amount(subTotal),
+            model::amount(totalOf(subTotal)),
+            {},
             static_cast<std::int16_t>(orderCount)};
 }
 

@@ -27,8 +27,8 @@ std::string quoted(std::string_view text) {
 
 std::string_view captionOf(window::Member<QRadioButton> option) {
     const auto rows = window::controlRows();
-    const auto row = std::ranges::find(rows, window::ControlMember{option},
-                                       &window::ControlRow::control);
+    const auto row =
+        std::ranges::find(rows, window::ControlMember{option}, &window::ControlRow::control);
     return row->caption;
 }
 

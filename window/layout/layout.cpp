@@ -154,8 +154,9 @@ struct CheckedRow {
 
 template <Drink kDrink>
 struct CheckedDrinkOption {
-    static_assert(countRows([](const ControlRow& row) { return isOptionOf(row, kDrink); }) == 1,
-                  "this drink of billing::kDrinks has no option, or more than one, in kControlRows");
+    static_assert(
+        countRows([](const ControlRow& row) { return isOptionOf(row, kDrink); }) == 1,
+        "this drink of billing::kDrinks has no option, or more than one, in kControlRows");
     static constexpr bool checked = true;
 };
 
