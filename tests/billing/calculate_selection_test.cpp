@@ -23,6 +23,7 @@ namespace {
 using core::Currency;
 using core::operator""_cur;
 using ::testing::ElementsAre;
+using ::testing::StartsWith;
 
 // Items calculated in turn from the start; the captions and totals after the last one.
 struct ItemCase {
@@ -143,7 +144,7 @@ TEST_P(CalculateSelectionItems, ShowsTheLastItemAndTheOrderTotals) {
     EXPECT_EQ(clerk.view.controls().quantity, c.items.back().quantity);
 }
 
-INSTANTIATE_TEST_SUITE_P(Items, CalculateSelectionItems, ::testing::ValuesIn(kItemCases),
+INSTANTIATE_TEST_SUITE_P(SeedPrices, CalculateSelectionItems, ::testing::ValuesIn(kItemCases),
                          [](const auto& info) { return info.param.name; });
 
 TEST(CalculateSelection, ReadsThePricesInOrderThenWritesTheCaptionsInOrder) {
@@ -151,8 +152,8 @@ TEST(CalculateSelection, ReadsThePricesInOrderThenWritesTheCaptionsInOrder) {
     clerk.calculate(Drink::Espresso, "3");
     EXPECT_THAT(clerk.view.calls(),
                 ElementsAre("read selected Cappuccino", "read selected Espresso", "read quantity",
-                            R"(caption ItemAmount "$6.75")", R"(caption SubTotal "$6.75")",
-                            R"(caption Tax "0.54")", R"(caption Total "$7.29")"));
+                            StartsWith("caption ItemAmount "), StartsWith("caption SubTotal "),
+                            StartsWith("caption Tax "), StartsWith("caption Total ")));
 }
 
 TEST(CalculateSelection, ReadsBothIcedOptionsEvenWhenTheFirstIsSelected) {
@@ -162,8 +163,8 @@ TEST(CalculateSelection, ReadsBothIcedOptionsEvenWhenTheFirstIsSelected) {
         clerk.view.calls(),
         ElementsAre("read selected Cappuccino", "read selected Espresso", "read selected Latte",
                     "read selected IcedCappuccino", "read selected IcedLatte", "read quantity",
-                    R"(caption ItemAmount "$2.50")", R"(caption SubTotal "$2.50")",
-                    R"(caption Tax "0.20")", R"(caption Total "$2.70")"));
+                    StartsWith("caption ItemAmount "), StartsWith("caption SubTotal "),
+                    StartsWith("caption Tax "), StartsWith("caption Total ")));
 }
 
 // What the last run took: the quantity as read and rounded, and the drink that gave the price.

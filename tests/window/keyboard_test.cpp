@@ -78,11 +78,11 @@ private slots:
     void sharedAccessKeyOnlyMovesTheFocus();
     void enterPressesTheFocusedOrDefaultButton_data();
     void enterPressesTheFocusedOrDefaultButton();
-    void enterRunsTheOperations();
-    void escapeRunsClearForNextItem_data();
-    void escapeRunsClearForNextItem();
-    void pastedQuantity_data();
-    void pastedQuantity();
+    void enterRunsTheOperationsAtSeedPrices();
+    void escapeRunsClearForNextItemAtSeedPrices_data();
+    void escapeRunsClearForNextItemAtSeedPrices();
+    void pastedQuantityAtSeedPrices_data();
+    void pastedQuantityAtSeedPrices();
 };
 
 void KeyboardTest::tabChain_data() {
@@ -302,7 +302,7 @@ void KeyboardTest::enterPressesTheFocusedOrDefaultButton() {
     QCOMPARE(billingWindow.isVisible(), pressed != u"cmdExit");
 }
 
-void KeyboardTest::enterRunsTheOperations() {
+void KeyboardTest::enterRunsTheOperationsAtSeedPrices() {
     FrmBilling billingWindow(unitedStates());
     QVERIFY(showActive(billingWindow));
 
@@ -319,14 +319,14 @@ void KeyboardTest::enterRunsTheOperations() {
     QCOMPARE(focusName(), QStringLiteral("txtQuantity"));
 }
 
-void KeyboardTest::escapeRunsClearForNextItem_data() {
+void KeyboardTest::escapeRunsClearForNextItemAtSeedPrices_data() {
     QTest::addColumn<QString>("focused");
     QTest::newRow("from the quantity box") << "txtQuantity";
     QTest::newRow("from an option") << "optEspresso";
     QTest::newRow("from a push button") << "cmdSummary";
 }
 
-void KeyboardTest::escapeRunsClearForNextItem() {
+void KeyboardTest::escapeRunsClearForNextItemAtSeedPrices() {
     QFETCH(QString, focused);
 
     FrmBilling billingWindow(unitedStates());
@@ -349,7 +349,7 @@ void KeyboardTest::escapeRunsClearForNextItem() {
     QCOMPARE(focusName(), QStringLiteral("txtQuantity"));
 }
 
-void KeyboardTest::pastedQuantity_data() {
+void KeyboardTest::pastedQuantityAtSeedPrices_data() {
     QTest::addColumn<QString>("before");
     QTest::addColumn<int>("cursor");
     QTest::addColumn<QString>("clipboard");
@@ -375,7 +375,7 @@ void KeyboardTest::pastedQuantity_data() {
                                                << "";
 }
 
-void KeyboardTest::pastedQuantity() {
+void KeyboardTest::pastedQuantityAtSeedPrices() {
     QFETCH(QString, before);
     QFETCH(int, cursor);
     QFETCH(QString, clipboard);

@@ -116,7 +116,7 @@ private slots:
     void layoutScaleIsTheLeastThatFits();
     void startingState();
     void accessibleTexts();
-    void resultLabelsAreNamedByCaptionAndValue();
+    void resultLabelsAreNamedByCaptionAndValueAtSeedPrices();
     void icon();
     void accessKeysAreUnderlined();
 };
@@ -282,7 +282,7 @@ void LayoutTest::accessibleTexts() {
     }
 }
 
-void LayoutTest::resultLabelsAreNamedByCaptionAndValue() {
+void LayoutTest::resultLabelsAreNamedByCaptionAndValueAtSeedPrices() {
     FrmBilling billingWindow(unitedStates());
     QVERIFY(showActive(billingWindow));
     type(QStringLiteral("3"));
