@@ -14,6 +14,8 @@
 #include "modal_boxes.h"
 #include "window/frm_billing.h"
 #include "window/keys/command_keys.h"
+#include "window/layout/layout.h"
+#include "window/utf8_text.h"
 #include "window_fixture.h"
 
 using orvanne::window::FrmBilling;
@@ -22,8 +24,16 @@ using namespace orvanne::window::testing;
 namespace {
 
 const QStringList kPushButtons{"cmdCalculate", "cmdClear", "cmdNewOrder", "cmdSummary", "cmdExit"};
-const QStringList kOptions{"optCappuccino", "optEspresso", "optLatte", "optIcedLatte",
-                           "optIcedCappuccino"};
+// Every option of the layout table, by its name.
+QStringList optionNames() {
+    QStringList names;
+    for (const orvanne::window::ControlRow& row : orvanne::window::controlRows()) {
+        if (row.kind() == orvanne::window::ControlKind::OptionButton) {
+            names.append(orvanne::window::fromUtf8(row.name));
+        }
+    }
+    return names;
+}
 
 // Counts the clicks of every push button of the window.
 class ClickCounts final {
@@ -116,7 +126,7 @@ void KeyboardTest::tabChain() {
 
 void KeyboardTest::tabStopIsTheSelectedOption_data() {
     QTest::addColumn<QString>("selected");
-    for (const QString& option : kOptions) QTest::newRow(qPrintable(option)) << option;
+    for (const QString& option : optionNames()) QTest::newRow(qPrintable(option)) << option;
 }
 
 // Tab into the group, either way, lands on the selected option, even one that never had the
