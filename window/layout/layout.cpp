@@ -152,11 +152,27 @@ struct CheckedRow {
     static constexpr bool checked = true;
 };
 
+constexpr int optionTabIndex(Drink drink) {
+    const auto option = std::ranges::find_if(
+        kControlRows, [drink](const ControlRow& row) { return isOptionOf(row, drink); });
+    return option == kControlRows.end() ? -1 : option->tabIndex;
+}
+
+// The options follow one another in the focus chain in the order of Drink, which is the order
+// the window lists them in.
+constexpr bool tabIndexFollowsTheDrinkBefore(Drink drink) {
+    const std::size_t index = billing::indexOf(drink);
+    if (index == 0) return true;
+    return optionTabIndex(drink) == optionTabIndex(static_cast<Drink>(index - 1)) + 1;
+}
+
 template <Drink kDrink>
 struct CheckedDrinkOption {
     static_assert(
         countRows([](const ControlRow& row) { return isOptionOf(row, kDrink); }) == 1,
         "this drink of billing::kDrinks has no option, or more than one, in kControlRows");
+    static_assert(tabIndexFollowsTheDrinkBefore(kDrink),
+                  "this drink's option does not take the tab index after the drink before it");
     static constexpr bool checked = true;
 };
 
