@@ -24,10 +24,10 @@ using namespace orvanne::window::testing;
 namespace {
 
 const QStringList kPushButtons{"cmdCalculate", "cmdClear", "cmdNewOrder", "cmdSummary", "cmdExit"};
-// Every option of the layout table, by its name.
+// Every option of the layout table, by its name, in the order of the focus chain.
 QStringList optionNames() {
     QStringList names;
-    for (const orvanne::window::ControlRow& row : orvanne::window::controlRows()) {
+    for (const orvanne::window::ControlRow& row : orvanne::window::controlRowsInTabOrder()) {
         if (row.kind() == orvanne::window::ControlKind::OptionButton) {
             names.append(orvanne::window::fromUtf8(row.name));
         }
@@ -157,10 +157,11 @@ void KeyboardTest::arrowKeysMoveTheSelection_data() {
     QTest::newRow("Right to the next") << "optLatte" << int(Qt::Key_Right) << "optIcedLatte";
     QTest::newRow("Up to the previous") << "optLatte" << int(Qt::Key_Up) << "optEspresso";
     QTest::newRow("Left to the previous") << "optEspresso" << int(Qt::Key_Left) << "optCappuccino";
+    const QStringList options = optionNames();
     QTest::newRow("Down from the last wraps")
-        << "optIcedCappuccino" << int(Qt::Key_Down) << "optCappuccino";
+        << options.back() << int(Qt::Key_Down) << options.front();
     QTest::newRow("Up from the first wraps")
-        << "optCappuccino" << int(Qt::Key_Up) << "optIcedCappuccino";
+        << options.front() << int(Qt::Key_Up) << options.back();
 }
 
 void KeyboardTest::arrowKeysMoveTheSelection() {
