@@ -234,13 +234,22 @@ def main():
     for name in chosen:
         sequence = SEQUENCES[name]
         for delay in delays:
-            seen = collections.Counter(trial(program, environment, sequence, delay)
-                                       for _ in range(trials))
+            seen = collections.Counter()
+            for _ in range(trials):
+                found = trial(program, environment, sequence, delay)
+                seen[found] += 1
+                # Checking, one wrong outcome fails the run: each further one waits out the limit.
+                if CHECKING and found != sequence[3]:
+                    break
             right = seen.pop(sequence[3], 0)
             failed = failed or bool(seen)
             wrong = "; ".join(f"{count}x {found!r}" for found, count in seen.items())
             print(f"{name} | D={delay} | {right}/{trials}" + (f" | {wrong}" if wrong else ""),
                   flush=True)
+            if CHECKING and failed:
+                break
+        if CHECKING and failed:
+            break
     if CHECKING and failed:
         print("FAIL: a burst did not act in the order typed", file=sys.stderr)
         return 1
