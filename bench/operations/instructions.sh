@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Usage: instructions.sh OPERATION_BENCH [COUNT [OUT_DIR]]
-# Instructions per operation of the billing window and its peers, counted by callgrind within
+# Instructions per operation of the billing window and its peers (the stock widgets, and for
+# Enter the windows of one and of four labels), counted by callgrind within
 # each operation alone (start-up left out), COUNT times each (50 unless given), and the ratios
 # program / peer. Instruction counts hold still on a shared machine, where times do not. Runs on
 # a private Xvfb of its own, the subjects four at a time. Leaves callgrind's files in OUT_DIR (a
@@ -14,7 +15,7 @@ mkdir -p "$out"
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 runs=(orvanne:digit stock:digit orvanne:calculate stock:calculate orvanne:clear stock:clear
-      orvanne:enter one-label:enter stock:enter)
+      orvanne:enter one-label:enter four-label:enter stock:enter)
 
 count_one() {
     local subject=${1%%:*} operation=${1##*:}
@@ -45,4 +46,8 @@ done
 label=$(per_operation one-label enter)
 awk -v a="$(per_operation orvanne enter)" -v b="$label" \
     'BEGIN { printf "enter, orvanne / one-label: %.3f\n", a / b }'
+# Four labels written, as many as the billing window's results: the floor for its Enter.
+labels=$(per_operation four-label enter)
+awk -v a="$(per_operation orvanne enter)" -v b="$labels" \
+    'BEGIN { printf "enter, orvanne / four-label: %.3f\n", a / b }'
 echo "callgrind files in $out"

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
-// What one operation costs the billing window, beside the same controls as stock widgets and a
-// window of one label, all in one process on a real X server (run it under Xvfb).
+// What one operation costs the billing window, beside the same controls as stock widgets and
+// windows of one and of four labels, all in one process on a real X server (run it under Xvfb).
 //
 // Usage: operation_bench instructions SUBJECT OPERATION COUNT
-//            SUBJECT is orvanne, stock or one-label; OPERATION digit, calculate, clear or
-//            enter. Does the operation COUNT times, each within a call of measured_operation,
-//            which callgrind's --toggle-collect counts alone (see instructions.sh).
+//            SUBJECT is orvanne, stock, one-label or four-label; OPERATION digit, calculate,
+//            clear or enter (the label windows' only one). Does the operation COUNT times,
+//            each within a call of measured_operation, which callgrind's --toggle-collect
+//            counts alone (see instructions.sh).
 //        operation_bench latency [KEYS]
 //            Times Enter to the end of the repaint of the total due, KEYS times (200 unless
 //            given) for each window, the windows taking turns; prints the medians, the quartiles
@@ -18,6 +19,9 @@
 //            Saves the billing window as the X server shows it after each step of an order,
 //            to compare the pixels of two builds; ORVANNE_BENCH_FONT ("Family,points") sets the
 //            application's font.
+//        operation_bench burst SUBJECT ORDERS DELAY_MS
+//            Orders typed in one burst of real X keys into orvanne or stock (see burst.h and
+//            burst.sh).
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,86 +38,16 @@
 #include <string_view>
 #include <vector>
 
-#include "core/region.h"
-#include "one_label_window.h"
-#include "stock_window.h"
-#include "window/controls.h"
-#include "window/frm_billing.h"
-#include "window/widgets/wrapping_button.h"
+#include "burst.h"
+#include "subjects.h"
 
 namespace {
 
-using orvanne::bench::OneLabelWindow;
-using orvanne::bench::StockWindow;
-using orvanne::window::FrmBilling;
-
-// Everything an operation leaves to the event loop, the repaint and its flush included.
-void settle() {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-}
-
-// What each window offers the operations: the controls they work on.
-struct Subject {
-    std::unique_ptr<QWidget> window;
-    QLineEdit* quantity = nullptr;
-    QPushButton* calculate = nullptr;
-    QPushButton* clear = nullptr;
-    QLabel* total = nullptr;
-};
-
-double layoutScaleOf(const FrmBilling& window) {
-    return window.twipScale().pixelsPerTwipX() * 1440.0 / window.logicalDpiX();
-}
-
-Subject makeOrvanne() {
-    auto window = std::make_unique<FrmBilling>(orvanne::core::Region{});
-    const orvanne::window::Controls& controls = window->controls();
-    Subject subject{nullptr, controls.txtQuantity, controls.cmdCalculate, controls.cmdClear,
-                    controls.lblTotal};
-    subject.window = std::move(window);
-    return subject;
-}
-
-Subject makeStock(double layoutScale) {
-    auto window = std::make_unique<StockWindow>(layoutScale);
-    Subject subject{nullptr, &window->quantityBox(), &window->calculateButton(),
-                    &window->clearButton(), &window->totalLabel()};
-    subject.window = std::move(window);
-    return subject;
-}
-
-Subject makeOneLabel(QSize totalSize) {
-    auto window = std::make_unique<OneLabelWindow>(totalSize);
-    Subject subject{nullptr, nullptr, nullptr, nullptr, &window->label()};
-    subject.window = std::move(window);
-    return subject;
-}
-
-// The peers take their layout scale and the total's size from a billing window never shown.
-Subject makeSubject(std::string_view name) {
-    if (name == "orvanne") return makeOrvanne();
-    const FrmBilling reference(orvanne::core::Region{});
-    if (name == "stock") return makeStock(layoutScaleOf(reference));
-    return makeOneLabel(reference.controls().lblTotal->size());
-}
-
-void showAt(const Subject& subject, QPoint place) {
-    subject.window->move(place);
-    subject.window->show();
-    if (!QTest::qWaitForWindowExposed(subject.window.get(), 60000)) {
-        std::fprintf(stderr, "operation_bench: a window was never shown\n");
-        std::exit(1);
-    }
-    settle();
-}
-
-QWidget& keyTarget(const Subject& subject) {
-    if (subject.quantity != nullptr) return *subject.quantity;
-    return *subject.window;
-}
+using orvanne::bench::keyTarget;
+using orvanne::bench::makeSubject;
+using orvanne::bench::settle;
+using orvanne::bench::showAt;
+using orvanne::bench::Subject;
 
 }  // namespace
 
@@ -134,6 +68,10 @@ void unmeasured(const std::function<void()>& op) {
 // Calculate with a quantity of 1, Clear with an item shown.
 int instructions(std::string_view subjectName, std::string_view operation, int count) {
     const Subject subject = makeSubject(subjectName);
+    if (subject.window == nullptr) {
+        std::fprintf(stderr, "operation_bench: no subject %s\n", subjectName.data());
+        return 2;
+    }
     showAt(subject, QPoint(0, 0));
     for (int i = 0; i < count; ++i) {
         if (operation == "digit") {
@@ -242,16 +180,19 @@ void timeEnter(std::vector<Timed> timed, int keys, Keying keying) {
 }
 
 int latency(int keys) {
-    const Subject orvanne = makeOrvanne();
-    const Subject stock =
-        makeStock(layoutScaleOf(*static_cast<const FrmBilling*>(orvanne.window.get())));
-    const Subject oneLabel = makeOneLabel(orvanne.total->size());
+    const Subject orvanne = makeSubject("orvanne");
+    const Subject stock = makeSubject("stock");
+    const Subject oneLabel = makeSubject("one-label");
+    const Subject fourLabels = makeSubject("four-label");
     showAt(orvanne, QPoint(0, 0));
     showAt(stock, QPoint(0, orvanne.window->height() + 40));
     showAt(oneLabel, QPoint(orvanne.window->width() + 40, 0));
+    showAt(fourLabels, QPoint(orvanne.window->width() + 40, oneLabel.window->height() + 40));
 
-    const std::vector<Timed> timed{
-        {"orvanne", &orvanne}, {"stock", &stock}, {"one label", &oneLabel}};
+    const std::vector<Timed> timed{{"orvanne", &orvanne},
+                                   {"stock", &stock},
+                                   {"one label", &oneLabel},
+                                   {"four labels", &fourLabels}};
     timeEnter(timed, keys, Keying::Click);
     timeEnter(timed, keys, Keying::Press);
     return 0;
@@ -283,7 +224,7 @@ int screenshots(const QString& directory) {
     QApplication::setFont(benchFont());
     // A steady caret, so that two runs show the same pixels.
     QApplication::setCursorFlashTime(0);
-    const Subject orvanne = makeOrvanne();
+    const Subject orvanne = makeSubject("orvanne");
     showAt(orvanne, QPoint(0, 0));
     orvanne.window->activateWindow();
     if (!QTest::qWaitForWindowActive(orvanne.window.get(), 60000)) return 1;
@@ -311,16 +252,19 @@ int main(int argc, char** argv) {
     if (!args.empty() && args[0] == "latency")
         return latency(args.size() > 1 ? std::max(200, std::atoi(args[1].data())) : 200);
     if (args.size() == 1 && args[0] == "scale") {
-        std::printf("%.2f\n", layoutScaleOf(FrmBilling(orvanne::core::Region{})));
+        std::printf("%.2f\n", orvanne::bench::billingLayoutScale());
         return 0;
     }
     if (args.size() == 2 && args[0] == "screenshots")
         return screenshots(QString::fromUtf8(args[1].data()));
+    if (args.size() == 4 && args[0] == "burst")
+        return orvanne::bench::burst(args[1], std::atoi(args[2].data()), std::atoi(args[3].data()));
     std::fprintf(stderr,
-                 "usage: operation_bench instructions orvanne|stock|one-label "
+                 "usage: operation_bench instructions orvanne|stock|one-label|four-label "
                  "digit|calculate|clear|enter COUNT\n"
                  "       operation_bench latency [KEYS]\n"
                  "       operation_bench scale\n"
-                 "       operation_bench screenshots DIR\n");
+                 "       operation_bench screenshots DIR\n"
+                 "       operation_bench burst orvanne|stock ORDERS DELAY_MS\n");
     return 2;
 }

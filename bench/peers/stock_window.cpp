@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <map>
 #include <string_view>
 #include <variant>
@@ -73,6 +74,7 @@ StockWindow::StockWindow(double layoutScale) {
     firstOption_ = static_cast<QRadioButton*>(made.at("optCappuccino"));
     calculate_ = static_cast<QPushButton*>(made.at("cmdCalculate"));
     clear_ = static_cast<QPushButton*>(made.at("cmdClear"));
+    newOrder_ = static_cast<QPushButton*>(made.at("cmdNewOrder"));
     itemAmount_ = static_cast<QLabel*>(made.at("lblItemAmount"));
     subTotal_ = static_cast<QLabel*>(made.at("lblSubTotal"));
     tax_ = static_cast<QLabel*>(made.at("lblTax"));
@@ -81,6 +83,9 @@ StockWindow::StockWindow(double layoutScale) {
     connect(calculate_, &QPushButton::clicked, this, &StockWindow::calculate);
     connect(quantity_, &QLineEdit::returnPressed, this, &StockWindow::calculate);
     connect(clear_, &QPushButton::clicked, this, &StockWindow::clear);
+    connect(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, this,
+            &StockWindow::clear);
+    connect(newOrder_, &QPushButton::clicked, this, &StockWindow::newOrder);
 }
 
 // A cappuccino at $2 each, and 8 % tax.
@@ -99,6 +104,14 @@ void StockWindow::clear() {
     itemAmount_->clear();
     quantity_->clear();
     quantity_->setFocus(Qt::OtherFocusReason);
+}
+
+void StockWindow::newOrder() {
+    clear();
+    subTotalCents_ = 0;
+    subTotal_->clear();
+    tax_->clear();
+    total_->clear();
 }
 
 }  // namespace orvanne::bench

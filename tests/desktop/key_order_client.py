@@ -14,7 +14,9 @@ ORVANNE_SEQUENCES (names to run, separated by ";"; default all), ORVANNE_ACCESSI
 switch Qt's accessibility on, for runs with no screen reader to switch it on), ORVANNE_OVERLAP_MS
 (type each burst as presses this many ms apart, each plain key let go after the next is down, in
 place of the delays), ORVANNE_PLATFORM (wayland: run the program on the Wayland compositor of
-WAYLAND_DISPLAY, with the keys typed on the X server that shows it).
+WAYLAND_DISPLAY, with the keys typed on the X server that shows it; xwayland: run it as the
+session starts it, through the compositor's XWayland at ORVANNE_XWAYLAND_DISPLAY with the
+authority file ORVANNE_XWAYLAND_AUTHORITY, the keys typed on DISPLAY).
 """
 
 import collections
@@ -24,6 +26,7 @@ import subprocess
 import sys
 import time
 
+import program_state
 import pyatspi
 
 from checks import TIMEOUT_SECONDS as LIMIT_SECONDS
@@ -66,6 +69,9 @@ SEQUENCES = {
     "20 typical orders, then Summary": (
         None, " ".join(["3 alt+o Return Escape 1 Return alt+n"] * 20) + " alt+s", None,
         (BLANK, "", "Cappuccino", f"{SUMMARY_TITLE}: {summary_prompt(20, '$9.45')}")),
+    "Summary box, then 7 Return": (
+        "1 Return alt+n", "alt+s Return 7 Return", None,
+        (results("$14.00", "$14.00", "1.12", "$15.12"), "7", "Cappuccino", None)),
     "alt+n Escape 2 Return alt+n, then Summary": (
         None, "alt+n Escape 2 Return alt+n", ("alt+s", CLEAR),
         (BLANK, "", "Cappuccino", f"{SUMMARY_TITLE}: {summary_prompt(1, '$4.32')}")),
@@ -192,6 +198,13 @@ def wait_until(probe):
     raise RuntimeError("timed out")
 
 
+def focus_of_program(environment):
+    """Where the X focus is on the program's X server, to tell where lost keys went."""
+    if "DISPLAY" not in environment:
+        return "no X server"
+    return program_state.focus(env=environment)
+
+
 def trial(program, environment, sequence, delay):
     before, burst, after, expected = sequence
     process = subprocess.Popen([program], env=environment)
@@ -210,7 +223,11 @@ def trial(program, environment, sequence, delay):
             settled(app, start, between)
             start = outcome(app)
             type_keys(keys, 100)
-        return settled(app, start, expected)
+        found = settled(app, start, expected)
+        if found != expected:
+            print(f"{burst!r} at {delay} ms gave {found!r}; {focus_of_program(environment)}",
+                  flush=True)
+        return found
     finally:
         watch_program(None)
         process.send_signal(signal.SIGTERM)
@@ -228,6 +245,13 @@ def main():
         # The program on the compositor of WAYLAND_DISPLAY; xdotool still types on DISPLAY.
         environment.update(QT_QPA_PLATFORM="wayland", XDG_SESSION_TYPE="wayland")
         del environment["DISPLAY"]
+    elif os.environ.get("ORVANNE_PLATFORM") == "xwayland":
+        # As a Wayland session starts it, on the compositor's XWayland; xdotool types on DISPLAY,
+        # the X server that shows the compositor.
+        del environment["QT_QPA_PLATFORM"]
+        environment.update(DISPLAY=os.environ["ORVANNE_XWAYLAND_DISPLAY"],
+                           XAUTHORITY=os.environ["ORVANNE_XWAYLAND_AUTHORITY"],
+                           XDG_SESSION_TYPE="wayland")
     if os.environ.get("ORVANNE_ACCESSIBILITY_ON") == "1":
         environment["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
     failed = False

@@ -1,22 +1,26 @@
 // SPDX-License-Identifier: MIT
 // What the billing window gives assistive technology, seen through Qt's accessibility
 // interfaces as a screen reader's bridge sees them: the result told after each operation, the
-// window as a frame, the quantity box's text runs, the options' access keys and labels, and the
-// captions of the result labels.
+// window as a frame, the quantity box's text runs, the options' access keys and labels, the
+// captions of the result labels, and the message box's prompt and when the box opens.
 
 #include <QAccessible>
+#include <QApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "modal_boxes.h"
 #include "wait_limit.h"
 #include "window/frm_billing.h"
 #include "window/layout/layout.h"
+#include "window/message_box.h"
 #include "window/utf8_text.h"
 #include "window_fixture.h"
 
@@ -134,6 +138,8 @@ private slots:
     void accessKeysReadAlike();
     void optionsNotLabelledByTheirFrame();
     void resultCaptionsLeftToTheirLabels();
+    void eachShowingOfTheBoxHasANewPrompt();
+    void boxOpensOnceTheResultsAreRead();
     void cleanup() { QVERIFY(nothingLeftOpen()); }
 };
 
@@ -364,6 +370,8 @@ void AccessibleWindowTest::accessKeysReadAlike_data() {
 void AccessibleWindowTest::accessKeysReadAlike() {
     QFETCH(QString, keyBinding);
     FrmBilling billingWindow(unitedStates());
+    // A push button offers its press only while it shows.
+    billingWindow.show();
     QAccessibleInterface& pressed = accessible(*control(billingWindow, QTest::currentDataTag()));
     QAccessibleActionInterface* actions = pressed.actionInterface();
     QVERIFY(actions != nullptr);
@@ -400,6 +408,57 @@ void AccessibleWindowTest::resultCaptionsLeftToTheirLabels() {
     QVERIFY(!accessible(*control(billingWindow, "Label1")).state().invisible);
     QCOMPARE(accessible(*control(billingWindow, "Label1")).text(QAccessible::Name),
              QStringLiteral("Quantity"));
+}
+
+// A screen reader that met the box's prompt as the box last hid may read it as it was then (not
+// showing, the old text); at each showing the prompt is an object it has not met.
+void AccessibleWindowTest::eachShowingOfTheBoxHasANewPrompt() {
+    QWidget owner;
+    orvanne::window::MessageBox messageBox(owner);
+    ModalBoxes boxes;
+    std::vector<std::pair<QAccessible::Id, QString>> prompts;
+    const QStringList shown{QStringLiteral("First"), QStringLiteral("Second"),
+                            QStringLiteral("Second")};
+    for (const QString& prompt : shown) {
+        boxes.whileNextIsOpen([&prompts](QMessageBox& box) {
+            QAccessibleInterface& label =
+                accessible(*box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")));
+            prompts.emplace_back(QAccessible::uniqueId(&label), label.text(QAccessible::Name));
+        });
+        messageBox.show(prompt, QStringLiteral("Title"), orvanne::billing::MessageIcon::Warning);
+    }
+    QCOMPARE(prompts.size(), 3u);
+    for (std::size_t showing = 0; showing < prompts.size(); ++showing) {
+        QCOMPARE(prompts[showing].second, shown[static_cast<int>(showing)]);
+        if (showing > 0) QVERIFY(prompts[showing].first != prompts[showing - 1].first);
+    }
+}
+
+// A screen reader reads a box the moment it opens, ahead of the results told before it that it
+// has not read yet: the box opens once they are read; where nothing reads them, it opens still.
+void AccessibleWindowTest::boxOpensOnceTheResultsAreRead() {
+    FrmBilling billingWindow(unitedStates());
+    QVERIFY(showActive(billingWindow));
+    const Announcements announcements;
+    const ModalBoxes boxes;
+    pressAll({"3", "Return", "Alt+N"});
+    bool boxOpenAsRead = true;
+    QStringList read;
+    // The first thing the event loop does once the summary has been asked for.
+    QTimer::singleShot(0, [&] {
+        boxOpenAsRead = QApplication::activeModalWidget() != nullptr;
+        read = announcements.told();
+    });
+    pressAll({"Alt+S"});
+    QCOMPARE(read, (QStringList{"3 Cappuccino: Item Amount $6.00, Total Due $6.48",
+                                "Order closed, totals cleared"}));
+    QVERIFY(!boxOpenAsRead);
+    QCOMPARE(boxes.shown().size(), 1u);
+
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() != nullptr,
+                             orvanne::testing::waitLimitMs());
+    pressAll({"1", "Return", "Alt+S"});
+    QCOMPARE(boxes.shown().size(), 2u);
 }
 
 QTEST_MAIN(AccessibleWindowTest)

@@ -1,20 +1,13 @@
 # SPDX-License-Identifier: MIT
-# Orca runs this file when it starts. Orca logs each utterance to its "speech" logger; this
-# handler writes each one to the file the test reads, as one JSON string a line (an utterance
-# can hold line breaks), flushed at once.
-import json
-import logging
+# Orca runs this file when it starts. Orca 43 and 48 both log each utterance to their debug
+# stream, which Orca writes through a buffer of its own; here the stream goes to the file the
+# test reads, a line at a time, with the utterances and whatever else Orca logs at that level.
 import os
 
+from orca import debug
 
-class _OneLine(logging.Formatter):
-    def format(self, record):
-        return json.dumps(record.getMessage(), ensure_ascii=False)
-
-
-_handler = logging.FileHandler(os.environ["ORVANNE_SPEECH_LOG"], encoding="utf-8")
-_handler.setFormatter(_OneLine())
-logging.getLogger("speech").addHandler(_handler)
+debug.debugFile = open(os.environ["ORVANNE_SPEECH_LOG"], "w", encoding="utf-8", buffering=1)
+debug.debugLevel = min(debug.debugLevel, debug.LEVEL_INFO)
 
 # Orca asks the program about each event over AT-SPI with libatspi's default limit of 800 ms,
 # and drops the event when the answer comes later, as it can on a busy machine: a message box's

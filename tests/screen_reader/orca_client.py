@@ -7,6 +7,7 @@ Writes what Orca said at each step to TRANSCRIPT and to standard output; exits n
 message at the first step where Orca said something else.
 """
 
+import re
 import subprocess
 import sys
 import time
@@ -25,27 +26,52 @@ def press(keys):
     subprocess.run(["xdotool", *keys.split()], check=True)
 
 
+def same(text, expected):
+    """Whether Orca's `text` is the `expected` text, or matches it where that is a pattern."""
+    if isinstance(expected, re.Pattern):
+        return expected.fullmatch(text) is not None
+    return text == expected
+
+
 def said_enough(heard, step):
     if step.includes:
         return includes_in_order(heard, step.said)
     if step.echoes:
-        return bool(heard) and heard[-1] == step.said[-1]
-    return len(heard) >= len(step.said)
+        return bool(heard) and same(heard[-1], step.said[-1])
+    return len(heard) >= len(step.said) + len(step.aside)
 
 
 def includes_in_order(heard, said):
+    """Whether `said` is in `heard` in order, with anything between."""
     rest = iter(heard)
-    return all(text in rest for text in said)
+    return all(any(same(text, expected) for text in rest) for expected in said)
+
+
+def without_in_order(heard, aside):
+    """`heard` without the texts of `aside`, each the first after the one before; None where
+    they are not all there in that order."""
+    rest = list(heard)
+    start = 0
+    for expected in aside:
+        found = next((i for i in range(start, len(rest)) if same(rest[i], expected)), None)
+        if found is None:
+            return None
+        del rest[found]
+        start = found
+    return rest
 
 
 def said_as_expected(heard, step):
     if step.includes:
         return said_enough(heard, step) and includes_in_order(heard, step.said)
     if not step.echoes:
-        return heard == step.said
+        rest = without_in_order(heard, step.aside)
+        return (rest is not None and len(rest) == len(step.said)
+                and all(map(same, rest, step.said)))
     # In order, each at most once, the last one always.
     rest = iter(step.said)
-    return said_enough(heard, step) and all(text in rest for text in heard)
+    return said_enough(heard, step) and all(
+        any(same(text, expected) for expected in rest) for text in heard)
 
 
 def hear(log, start, step):

@@ -1,8 +1,10 @@
 # SPDX-License-Identifier: MIT
-"""What Orca 43 says to the billing window, step by step, in a United States setting: the keys
-of each step as xdotool takes them, and every text Orca speaks for them, in order. Key echoes
-("return", "left alt") are left out; typed characters are spoken as the quantity box takes them,
-so a step that follows typing starts once the box holds what was typed.
+"""What Orca says to the billing window, step by step, in a United States setting: the keys
+of each step as xdotool takes them, and every text Orca speaks for them, in order, for Orca 43
+(Debian 12) and Orca 48 (Debian 13); where the two word something differently, the WORDING
+table holds both. Key echoes ("return", "left alt") are left out, and so is the full stop Orca
+adds for a pause, which the two place differently; typed characters are spoken as the quantity
+box takes them, so a step that follows typing starts once the box holds what was typed.
 
 The steps work every message box the window shows, the options and push buttons by Tab and the
 arrow keys, Orca's own commands (read title, where am I, flat review, the latest notification),
@@ -10,25 +12,69 @@ and the typical order: 3 Espresso, Esc, 1 Cappuccino, New Order, Summary; then t
 typed in one burst with no wait between keys and at 20 ms a key, and flat review of the totals
 after pricing the same item twice and after New Order.
 
-Orca 43 keeps what flat review read until the focus or the caret moves or flat review is left,
+Orca keeps what flat review read until the focus or the caret moves or flat review is left,
 so each review here is left before the next operation.
 """
 
+import re
 from collections import namedtuple
 
 from drinks import DRINKS, OPTIONS
+from orca import orca_platform
+
 from expected_texts import (CUSTOMER_ORDER, NO_DATA, NO_ORDER_TO_CLEAR, NUMERIC_TEST,
                             QUANTITY_NOT_NUMERIC, QUANTITY_OUT_OF_RANGE, SUMMARY_TITLE,
                             TYPICAL_SUMMARY_PROMPT, summary_prompt)
 
 # A step's speech is `said` exactly, unless it types or deletes characters (`echoes`): Orca
 # speaks each character as the quantity box takes it or gives it up, but leaves out those that
-# come faster than it speaks, all but the last.
-Step = namedtuple("Step", "name keys said echoes includes", defaults=[False, False])
+# come faster than it speaks, all but the last. The texts `aside`, in their order, may come
+# anywhere among those of `said`.
+Step = namedtuple("Step", "name keys said echoes includes aside", defaults=[False, False, ()])
 
 
 def typing(name, keys, characters):
     return Step(name, keys, list(characters), echoes=True)
+
+
+# The Orca releases the table has words for, and the one that runs (the newest of them that is
+# not newer than it).
+RELEASES = (43, 48)
+RUNNING = max(r for r in RELEASES if r <= int(orca_platform.version.split(".")[0]))
+
+GROUP = "Coffee Selections"
+
+# What each release says where they differ, in the order of RELEASES. {text}, {key} and
+# {group} stand for what the step names.
+WORDING = {
+    # A push button's role.
+    "push button": ("{text} push button", "{text} button"),
+    # What comes before a result the window tells.
+    "result": (["{text}"], ["notification", "{text}"]),
+    # An option selected as the focus reaches it; Orca 48 names its group each time.
+    "option": (["{text}", "selected radio button"], ["{group}", "{text} selected radio button"]),
+    # Where am I on an option: its group, itself, its state, its access key (and its place).
+    "where am I, option": (["{group}", "{text} radio button", "selected", "Alt+{key}"],
+                           ["{group}", "{text} selected radio button", "{key}", "1 of 5"]),
+    # A push button's access key, as where am I reads it.
+    "access key": ("Alt+{key}", "{key}"),
+    # The focus back in the quantity box after an operation run from an option; Orca 48 says it
+    # before, between or after the results, as its queue of events has them.
+    "back from an option": ([], ["Order Information panel", "Quantity text"]),
+    # The object under flat review.
+    "reviewed label": ("{text} label", "{text}"),
+    # The latest result again, by Orca's command; Orca 48 says how long ago it came.
+    "latest result": ("{text}", "{text} [0-9]+ seconds? ago"),
+}
+
+
+def say(name, **fields):
+    """What the running release says for WORDING's `name`, with the fields filled in."""
+    said = WORDING[name][RELEASES.index(RUNNING)]
+    fields.setdefault("group", GROUP)
+    if isinstance(said, str):
+        return said.format(**fields)
+    return [text.format(**fields) for text in said]
 
 
 ORCA = "Insert"  # Orca's modifier in its desktop layout
@@ -39,12 +85,25 @@ def with_orca(key):
 
 
 # The focus back in the quantity box once a message box is closed, as Orca says it.
-BACK_IN_QUANTITY = ["Orvanne frame.", "Order Information panel.", "Quantity text."]
+BACK_IN_QUANTITY = ["Orvanne frame", "Order Information panel", "Quantity text"]
 
 
 def box(title, prompt):
     """A message box as Orca says it when it opens: its title, its prompt, its one button."""
-    return [f"alert {title}.", f"{prompt}.", "OK push button."]
+    return [f"alert {title}", prompt, say("push button", text="OK")]
+
+
+def result(text):
+    return say("result", text=text)
+
+
+def latest_result(text):
+    """A pattern: the text is matched as it is, the rest of the wording as written."""
+    return re.compile(say("latest result", text=re.escape(text)))
+
+
+def entering_options(option):
+    return [f"{GROUP} panel"] + say("option", text=option)
 
 
 NUMERIC_BOX = box(NUMERIC_TEST, QUANTITY_NOT_NUMERIC)
@@ -55,11 +114,11 @@ TYPICAL_ORDER_KEYS = "3 alt+o Return Escape 1 Return alt+n alt+s"
 def burst(name, delay, orders):
     """The typical order typed in one burst, `delay` ms between keys, then the summary of
     `orders` orders of $9.45 each. Among the key echoes and the focus moves, Orca must say each
-    result, in order."""
+    result, in order, and then the summary with its figures."""
     return Step(name, f"key --delay {delay} {TYPICAL_ORDER_KEYS}",
-                ["3 Espresso: Item Amount $6.75, Total Due $7.29.", "Entry cleared.",
-                 "1 Cappuccino: Item Amount $2.00, Total Due $9.45.",
-                 "Order closed, totals cleared."]
+                result("3 Espresso: Item Amount $6.75, Total Due $7.29") + result("Entry cleared")
+                + result("1 Cappuccino: Item Amount $2.00, Total Due $9.45")
+                + result("Order closed, totals cleared")
                 + box(SUMMARY_TITLE, summary_prompt(orders, "$9.45")),
                 includes=True)
 
@@ -69,11 +128,16 @@ def bottom_totals(name, total):
     return [Step(f"{name}: flat review, the last line", with_orca("KP_Page_Up"),
                  ["New Order Summary Exit"]),
             Step(f"{name}: the line above", "key KP_Home", [total]),
-            Step(f"{name}: leave flat review", "key KP_Subtract", ["Leaving flat review."])]
+            Step(f"{name}: leave flat review", "key KP_Subtract", ["Leaving flat review"])]
+
+
+def tab_to(button):
+    return Step("Tab", "key Tab", [say("push button", text=button)])
+
 
 STEPS = [
     Step("the window opens with the caret in the quantity box", None,
-         ["Screen reader on."] + BACK_IN_QUANTITY),
+         ["Screen reader on"] + BACK_IN_QUANTITY),
     Step("read title", with_orca("KP_Enter"), ["Orvanne"]),
 
     # Every message box, and the focus back in the quantity box after it.
@@ -91,56 +155,55 @@ STEPS = [
     typing("type abc", "type abc", "abc"),
     Step("Calculate Selection", "key Return", NUMERIC_BOX),
     # The whole text, not "ab".
-    Step("OK", "key Return", BACK_IN_QUANTITY + ["abc."]),
+    Step("OK", "key Return", BACK_IN_QUANTITY + ["abc"]),
     typing("delete it", "key BackSpace BackSpace BackSpace", "cba"),
     typing("type x", "type x", "x"),
     Step("Calculate Selection", "key Return", NUMERIC_BOX),
     # A single character too.
-    Step("OK", "key Return", BACK_IN_QUANTITY + ["x."]),
+    Step("OK", "key Return", BACK_IN_QUANTITY + ["x"]),
     typing("delete it", "key BackSpace", "x"),
     typing("type 40000", "type 40000", "40000"),
     Step("Calculate Selection", "key Return",
          box(NUMERIC_TEST, QUANTITY_OUT_OF_RANGE)),
-    Step("OK", "key Return", BACK_IN_QUANTITY + ["40000."]),
+    Step("OK", "key Return", BACK_IN_QUANTITY + ["40000"]),
     typing("delete it", "key BackSpace BackSpace BackSpace BackSpace BackSpace", "00004"),
 
     # Each option with its price, the group named once; each push button by its caption.
-    Step("Tab to the options", "key Tab",
-         ["Coffee Selections panel.", f"{OPTIONS[0]}.", "selected radio button"]),
+    Step("Tab to the options", "key Tab", entering_options(OPTIONS[0])),
     Step("where am I", "key KP_Enter",
-         ["Coffee Selections.", f"{OPTIONS[0]} radio button.", "selected.",
-          DRINKS[0].access_key.title()]),
+         say("where am I, option", text=OPTIONS[0], key=DRINKS[0].access_key[-1].upper())),
     # Down to each option in turn, and from the last round to the first.
-    *[Step("Down", "key Down", [f"{option}.", "selected radio button"])
+    *[Step("Down", "key Down", say("option", text=option))
       for option in OPTIONS[1:] + OPTIONS[:1]],
-    Step("Tab", "key Tab", ["Calculate Selection push button."]),
+    tab_to("Calculate Selection"),
     # The access key as an option's reads.
-    Step("where am I", "key KP_Enter", ["Calculate Selection push button.", "Alt+C"]),
-    Step("Tab", "key Tab", ["Clear for Next Item push button."]),
-    Step("Tab", "key Tab", ["New Order push button."]),
-    Step("Tab", "key Tab", ["Summary push button."]),
-    Step("Tab", "key Tab", ["Exit push button."]),
-    Step("Tab back to the quantity box", "key Tab",
-         ["Order Information panel.", "Quantity text."]),
+    Step("where am I", "key KP_Enter",
+         [say("push button", text="Calculate Selection"), say("access key", key="C")]),
+    tab_to("Clear for Next Item"),
+    tab_to("New Order"),
+    tab_to("Summary"),
+    tab_to("Exit"),
+    Step("Tab back to the quantity box", "key Tab", ["Order Information panel", "Quantity text"]),
 
     # The typical order, Enter and Esc pressed at once.
     typing("type 3", "type 3", "3"),
-    Step("Espresso by its access key", "key alt+o",
-         ["Coffee Selections panel.", "Espresso  $2.25.", "selected radio button"]),
+    Step("Espresso by its access key", "key alt+o", entering_options("Espresso  $2.25")),
     Step("Calculate Selection, Clear for Next Item", "key Return Escape",
-         ["3 Espresso: Item Amount $6.75, Total Due $7.29.", "Entry cleared."]),
+         result("3 Espresso: Item Amount $6.75, Total Due $7.29") + result("Entry cleared"),
+         aside=say("back from an option")),
     # A digit and Enter at once: Enter must not overtake the digit that Orca still holds.
     Step("type 1 and Calculate Selection at once", "key 1 Return",
-         ["1", "1 Cappuccino: Item Amount $2.00, Total Due $9.45."], echoes=True),
+         ["1"] + result("1 Cappuccino: Item Amount $2.00, Total Due $9.45"), echoes=True),
     # The results as flat review reads them, from the last line of the window up.
     Step("flat review: the last line", with_orca("KP_Page_Up"), ["New Order Summary Exit"]),
     Step("the line above", "key KP_Home", ["Total Due $9.45"]),
-    Step("the object under review", with_orca("KP_Begin"), ["Total Due $9.45 label."]),
+    Step("the object under review", with_orca("KP_Begin"),
+         [say("reviewed label", text="Total Due $9.45")]),
     Step("the line above", "key KP_Home", ["Tax 0.70"]),
     Step("the line above", "key KP_Home", ["SubTotal $8.75"]),
     Step("the line above", "key KP_Home",
          ["Item Amount $2.00 not selected Iced Cappuccino   $2.50"]),
-    Step("New Order", "key alt+n", ["Order closed, totals cleared."]),
+    Step("New Order", "key alt+n", result("Order closed, totals cleared")),
     Step("Summary", "key alt+s",
          box(SUMMARY_TITLE, TYPICAL_SUMMARY_PROMPT)),
     Step("OK", "key Return", BACK_IN_QUANTITY),
@@ -153,16 +216,21 @@ STEPS = [
 
     # Flat review reads the totals shown after each operation, though the focus stays put.
     typing("type 1", "type 1", "1"),
-    Step("Calculate Selection", "key Return", ["1 Cappuccino: Item Amount $2.00, Total Due $2.16."]),
+    Step("Calculate Selection", "key Return",
+         result("1 Cappuccino: Item Amount $2.00, Total Due $2.16")),
     *bottom_totals("one Cappuccino", "Total Due $2.16"),
-    Step("the same item again", "key Return", ["1 Cappuccino: Item Amount $2.00, Total Due $4.32."]),
+    Step("the same item again", "key Return",
+         result("1 Cappuccino: Item Amount $2.00, Total Due $4.32")),
     *bottom_totals("two Cappuccino", "Total Due $4.32"),
-    Step("New Order", "key alt+n", ["Order closed, totals cleared."]),
+    Step("New Order", "key alt+n", result("Order closed, totals cleared")),
     *bottom_totals("after New Order", "Total Due"),
-    # Orca's own command for the latest notification, bound to Orca+N in this set-up.
-    Step("the latest result again", with_orca("n"), ["Order closed, totals cleared"]),
-    typing("type 1", "type 1", "1"),
-    Step("Calculate Selection", "key Return", ["1 Cappuccino: Item Amount $2.00, Total Due $2.16."]),
+    # Orca's own command for the latest notification, bound to Orca+N in this set-up under the
+    # names of both releases (user-settings.conf).
     Step("the latest result again", with_orca("n"),
-         ["1 Cappuccino: Item Amount $2.00, Total Due $2.16"]),
+         [latest_result("Order closed, totals cleared")]),
+    typing("type 1", "type 1", "1"),
+    Step("Calculate Selection", "key Return",
+         result("1 Cappuccino: Item Amount $2.00, Total Due $2.16")),
+    Step("the latest result again", with_orca("n"),
+         [latest_result("1 Cappuccino: Item Amount $2.00, Total Due $2.16")]),
 ]

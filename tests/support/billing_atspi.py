@@ -70,12 +70,15 @@ def names_of(window, role):
 
 
 def do_action(accessible, *names):
-    """Runs the first action of the accessible whose name is one of `names`."""
+    """Runs the first action of the accessible whose name is one of `names`, which must answer
+    that it ran."""
     actions = accessible.queryAction()
     offered = [actions.getName(i) for i in range(actions.nActions)]
     for i, offered_name in enumerate(offered):
         if offered_name.lower() in names:
-            actions.doAction(i)
+            if not actions.doAction(i):
+                raise CheckFailed(f"{accessible.name!r} answered its action {offered_name!r} "
+                                  "with failure")
             return
     raise CheckFailed(f"{accessible.name!r} offers no action {names}, only {offered}")
 

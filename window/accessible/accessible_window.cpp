@@ -39,7 +39,7 @@ private:
 QAccessibleInterface* accessibleAnnouncingWindow(const QString&, QObject* object) {
     auto* window = qobject_cast<QWidget*>(object);
     if (window == nullptr || !window->isWindow()) return nullptr;
-    auto* announcement = window->findChild<Announcement*>(QString(), Qt::FindDirectChildrenOnly);
+    Announcement* announcement = Announcement::findIn(*window);
     return announcement != nullptr ? new AccessibleWindow(*window, *announcement) : nullptr;
 }
 

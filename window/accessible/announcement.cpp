@@ -3,9 +3,12 @@
 
 #include <QAccessible>
 #include <QAccessibleObject>
+#include <QEventLoop>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <utility>
 
 #include "window/accessible/interfaces.h"
@@ -28,10 +31,15 @@ QAccessible::State offScreen() {
 // label carries the text, so that it is read once.
 class AccessiblePart final : public QAccessibleInterface {
 public:
-    AccessiblePart(QAccessible::Role role, QAccessibleInterface& parent, QString text = {})
-        : role_(role), parent_(parent), text_(std::move(text)) {}
+    AccessiblePart(QAccessible::Role role, QAccessibleInterface& parent, QString text = {},
+                   std::function<void()> onRead = {})
+        : role_(role), parent_(parent), text_(std::move(text)), onRead_(std::move(onRead)) {}
 
     void setChild(QAccessibleInterface& child) { child_ = &child; }
+
+    // Whether a text has been asked for since it was told, or is no longer waited for.
+    bool unread() const { return !text_.isEmpty() && !read_; }
+    void markRead() const { read_ = true; }
 
     bool isValid() const override { return true; }
     QObject* object() const override { return nullptr; }
@@ -45,8 +53,14 @@ public:
         return child != nullptr && child == child_ ? 0 : -1;
     }
 
+    // Only assistive technology asks for a notification's text.
     QString text(QAccessible::Text which) const override {
-        return which == QAccessible::Name ? text_ : QString();
+        if (which != QAccessible::Name) return {};
+        if (unread()) {
+            markRead();
+            if (onRead_) onRead_();
+        }
+        return text_;
     }
     void setText(QAccessible::Text, const QString&) override {}
 
@@ -58,13 +72,16 @@ private:
     QAccessible::Role role_;
     QAccessibleInterface& parent_;
     QString text_;
+    std::function<void()> onRead_;
+    mutable bool read_ = false;
     QAccessibleInterface* child_ = nullptr;
 };
 
 // The status bar, which owns its notifications, newest last, and their labels.
 class AccessibleStatusBar final : public QAccessibleObject {
 public:
-    explicit AccessibleStatusBar(Announcement& announcement) : QAccessibleObject(&announcement) {}
+    explicit AccessibleStatusBar(Announcement& announcement)
+        : QAccessibleObject(&announcement), announcement_(announcement) {}
 
     ~AccessibleStatusBar() override {
         while (!told_.empty()) forgetOldest();
@@ -76,7 +93,9 @@ public:
     // A new notification with its label; the oldest goes once there are too many.
     QAccessibleInterface& add(const QString& text) {
         auto* notification = new AccessiblePart(QAccessible::Notification, *this);
-        auto* label = new AccessiblePart(QAccessible::StaticText, *notification, text);
+        auto* label = new AccessiblePart(QAccessible::StaticText, *notification, text, [this] {
+            if (allRead()) Q_EMIT announcement_.allRead();
+        });
         notification->setChild(*label);
         told_.push_back({QAccessible::registerAccessibleInterface(notification),
                          QAccessible::registerAccessibleInterface(label)});
@@ -108,11 +127,22 @@ public:
     QAccessible::Role role() const override { return QAccessible::StatusBar; }
     QAccessible::State state() const override { return offScreen(); }
 
+    bool allRead() const {
+        return std::ranges::none_of(told_, [](const Told& told) { return label(told).unread(); });
+    }
+    void markAllRead() const {
+        for (const Told& told : told_) label(told).markRead();
+    }
+
 private:
     struct Told {
         QAccessible::Id notification;
         QAccessible::Id label;
     };
+
+    static const AccessiblePart& label(const Told& told) {
+        return static_cast<const AccessiblePart&>(*QAccessible::accessibleInterface(told.label));
+    }
 
     QAccessibleInterface* notificationAt(int index) const {
         return QAccessible::accessibleInterface(
@@ -125,8 +155,15 @@ private:
         told_.pop_front();
     }
 
+    Announcement& announcement_;
     std::deque<Told> told_;
 };
+
+// The interface is accessibleAnnouncement's where the factory was installed before the window
+// was made; none otherwise.
+AccessibleStatusBar* statusBarOf(Announcement& announcement) {
+    return dynamic_cast<AccessibleStatusBar*>(QAccessible::queryAccessibleInterface(&announcement));
+}
 
 }  // namespace
 
@@ -138,17 +175,31 @@ QAccessibleInterface* accessibleAnnouncement(const QString&, QObject* object) {
 Announcement::Announcement(QWidget& window) : QObject(&window) {}
 
 Announcement& Announcement::of(QWidget& window) {
-    auto* announcement = window.findChild<Announcement*>(QString(), Qt::FindDirectChildrenOnly);
+    Announcement* announcement = findIn(window);
     return announcement != nullptr ? *announcement : *new Announcement(window);
 }
 
+Announcement* Announcement::findIn(const QWidget& window) {
+    return window.findChild<Announcement*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
 void Announcement::tell(const QString& text) {
-    if (text.isEmpty()) return;
-    // The interface is accessibleAnnouncement's, installed before the window was made.
-    auto& statusBar =
-        static_cast<AccessibleStatusBar&>(*QAccessible::queryAccessibleInterface(this));
-    QAccessibleEvent shown(&statusBar.add(text), QAccessible::ObjectShow);
+    AccessibleStatusBar* statusBar = statusBarOf(*this);
+    if (text.isEmpty() || statusBar == nullptr) return;
+    QAccessibleEvent shown(&statusBar->add(text), QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+}
+
+void Announcement::waitUntilRead(std::chrono::milliseconds longest) {
+    const AccessibleStatusBar* statusBar = statusBarOf(*this);
+    if (statusBar == nullptr) return;
+    if (QAccessible::isActive() && !statusBar->allRead()) {
+        QEventLoop reading;
+        QTimer::singleShot(longest, &reading, &QEventLoop::quit);
+        connect(this, &Announcement::allRead, &reading, &QEventLoop::quit);
+        reading.exec();
+    }
+    statusBar->markAllRead();
 }
 
 }  // namespace orvanne::window

@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QString>
+#include <chrono>
 
 class QWidget;
 
@@ -21,9 +22,20 @@ class Announcement final : public QObject {
 public:
     // The window's announcement, made at the first call.
     static Announcement& of(QWidget& window);
+    // The window's announcement, or none if it has not made one.
+    static Announcement* findIn(const QWidget& window);
 
     // Tells `text` at once. An empty text tells nothing.
     void tell(const QString& text);
+
+    // Returns once assistive technology has read every text told so far, or after `longest`
+    // at most; at once when none listens. A text it has not read by then is not waited for
+    // again.
+    void waitUntilRead(std::chrono::milliseconds longest);
+
+Q_SIGNALS:
+    // Assistive technology has read the last text told that it had not read.
+    void allRead();
 
 private:
     explicit Announcement(QWidget& window);

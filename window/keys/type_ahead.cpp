@@ -14,6 +14,8 @@
 #include <cstring>
 #include <memory>
 
+#include "window/keys/burst_painting.h"
+
 namespace orvanne::window {
 namespace {
 
@@ -57,6 +59,8 @@ TypeAhead::TypeAhead(QWidget& window)
     if (handle != nullptr && QGuiApplication::focusWindow() == handle) focused_ = window_.winId();
     QCoreApplication::instance()->installNativeEventFilter(this);
     QCoreApplication::instance()->installEventFilter(this);
+    paints_ = new BurstPainting(
+        window_, [this] { return keysWaiting(); }, *this);
 }
 
 TypeAhead::~TypeAhead() { QCoreApplication::instance()->removeNativeEventFilter(this); }
@@ -65,6 +69,8 @@ void TypeAhead::boxOpening(QDialog& box) {
     // The same box may be shown again.
     connect(&box, &QDialog::finished, this, &TypeAhead::boxFinished, Qt::UniqueConnection);
     boxShowing_ = true;
+    // The window shows what the keys before did, under the box.
+    if (paints_ != nullptr) paints_->paintNow();
     sendKeysTo(box);
 }
 
@@ -131,26 +137,52 @@ void TypeAhead::followFocus(const void* message) {
 }
 
 bool TypeAhead::holdKey(const void* message) {
+    if (!wasSent(message) && canGoStraightOn()) return letThrough(message);
     KeyEvent key{};
     std::memcpy(key.data(), message, key.size());
-    if (wasSent(message) && sent_ && !sentRead_) {
-        if (!waitingForKeyboard_) {
-            sentRead_ = true;
-            // A release starts nothing, and a screen reader's bridge may take it before any
-            // filter here sees it: the next key goes at once.
-            if (typeOf(message) == XCB_KEY_RELEASE) keyReachedTheToolkit();
-            return false;
-        }
-        // The keyboard moved on while the key was on its way back: it waits with the others.
-        sent_ = false;
-        held_.push_front(key);
-        return true;
-    }
+    if (wasSent(message) && sent_ && !sentRead_) return readBack(key, message);
+    if (held_.empty()) inert_.forget();
     held_.push_back(key);
     // Once the toolkit has taken in the keys it read before this one.
     QMetaObject::invokeMethod(this, &TypeAhead::sendNext, Qt::QueuedConnection);
     return true;
 }
+
+// The toolkit reads the keys sent together in order, and hands them all on before it reads
+// any later event, so that the last of them stands for them all.
+bool TypeAhead::readBack(const KeyEvent& key, const void* message) {
+    --unread_;
+    if (!waitingForKeyboard_) {
+        if (unread_ > 0) return false;
+        sentRead_ = true;
+        // A release starts nothing, and a screen reader's bridge may take it before any
+        // filter here sees it: the next key goes at once.
+        if (typeOf(message) == XCB_KEY_RELEASE) keyReachedTheToolkit();
+        return false;
+    }
+    // The keyboard moved on while the key was on its way back: it waits with the others.
+    if (unread_ <= 0) sent_ = false;
+    held_.insert(held_.begin() + static_cast<std::ptrdiff_t>(reheld_++), key);
+    return true;
+}
+
+bool TypeAhead::canGoStraightOn() const {
+    return held_.empty() && !sent_ && !waitingForKeyboard_ && !boxShowing_ && target_ == &window_ &&
+           keyboardArrived();
+}
+
+// A press is followed as a key sent again is, once read back: the next key waits until it has
+// reached the toolkit's window. A release starts nothing.
+bool TypeAhead::letThrough(const void* message) {
+    if (typeOf(message) == XCB_KEY_PRESS) {
+        sent_ = true;
+        sentRead_ = true;
+        longestWait_.start();
+    }
+    return false;
+}
+
+bool TypeAhead::keysWaiting() const { return !held_.empty() || sent_; }
 
 // The key sent again has reached the toolkit's window (its shortcut override comes first, and a
 // screen reader's bridge never takes that); the next goes once the toolkit has acted on it.
@@ -196,6 +228,7 @@ void TypeAhead::stopWaiting() {
     waitingForKeyboard_ = false;
     sent_ = false;
     sentRead_ = false;
+    unread_ = 0;
     sendNext();
 }
 
@@ -204,20 +237,33 @@ void TypeAhead::sendNext() {
     const bool operationRunning = target_ == &window_ && boxShowing_;
     if (sent_ || waitingForKeyboard_ || operationRunning || held_.empty() ||
         connection == nullptr || target_ == nullptr) {
+        if (paints_ != nullptr) paints_->keysActed();
         return;
     }
-    KeyEvent key = held_.front();
-    held_.pop_front();
-    const auto window = static_cast<xcb_window_t>(target_->winId());
-    auto* event = reinterpret_cast<xcb_key_press_event_t*>(key.data());
-    event->response_type = static_cast<std::uint8_t>(event->response_type & ~kSentFlag);
-    event->event = window;
-    xcb_send_event(connection, 0, window, XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_KEY_RELEASE,
-                   key.data());
+    reheld_ = 0;
+    bool inert = true;
+    while (inert && !held_.empty()) {
+        const KeyEvent key = held_.front();
+        held_.pop_front();
+        xcb_key_press_event_t event{};
+        std::memcpy(&event, key.data(), sizeof event);
+        inert = inert_.isInert(*connection, event);
+        sendAgain(key, *connection);
+    }
     xcb_flush(connection);
     sent_ = true;
     // Also where the toolkit drops the key, as it does for a window that a box blocks.
     longestWait_.start();
+}
+
+void TypeAhead::sendAgain(KeyEvent key, xcb_connection_t& connection) {
+    const auto window = static_cast<xcb_window_t>(target_->winId());
+    auto* event = reinterpret_cast<xcb_key_press_event_t*>(key.data());
+    event->response_type = static_cast<std::uint8_t>(event->response_type & ~kSentFlag);
+    event->event = window;
+    xcb_send_event(&connection, 0, window, XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_KEY_RELEASE,
+                   key.data());
+    ++unread_;
 }
 
 }  // namespace orvanne::window

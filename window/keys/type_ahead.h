@@ -10,10 +10,14 @@
 #include <memory>
 #include <vector>
 
+#include "window/keys/inert_keys.h"
+
 class QDialog;
 class QWidget;
 
 namespace orvanne::window {
+
+class BurstPainting;
 
 // Type-ahead around a modal box on X11: each key acts as if the clerk had waited for the screen
 // before typing it. A key typed after the key that opens a box, before the box has the keyboard,
@@ -27,7 +31,11 @@ namespace orvanne::window {
 // where keys must go. Where the keyboard is, is followed from the X focus events as the toolkit
 // follows them: it hands each key to the window with the X focus, or with none to the window
 // the key was sent to. A key goes on after kLongestWait even where the keyboard never arrives,
-// as it would have gone without the hold. Elsewhere than on X11 it does nothing.
+// as it would have gone without the hold. A key read while no key before it waits and the
+// keyboard is where keys go needs no hold, and goes on as read. Keys held that set off nothing
+// but typing (InertKeys) are sent again together with the first key after them that may set
+// off more; while keys wait, the window paints once for them (BurstPainting). Elsewhere than
+// on X11 it does nothing.
 class TypeAhead final : public QObject, public QAbstractNativeEventFilter {
     Q_OBJECT
 
@@ -59,6 +67,11 @@ private:
     bool keyboardArrived() const;
     void followFocus(const void* message);
     bool holdKey(const void* message);
+    bool canGoStraightOn() const;
+    bool letThrough(const void* message);
+    bool keysWaiting() const;
+    bool readBack(const KeyEvent& key, const void* message);
+    void sendAgain(KeyEvent key, xcb_connection_t& connection);
     void keyReachedTheToolkit();
     bool passOnLateKey(QObject* watched, QEvent& event);
     void sendNext();
@@ -68,12 +81,16 @@ private:
     QPointer<QWidget> target_;
     quintptr focused_ = 0;  // the X window with the keyboard, as the toolkit has it; 0 for none
     bool waitingForKeyboard_ = false;
-    bool sent_ = false;        // a key sent again that has not reached the toolkit's window yet
-    bool sentRead_ = false;    // and that the toolkit has read back
+    bool sent_ = false;        // keys sent again, the last not yet at the toolkit's window
+    bool sentRead_ = false;    // and that the toolkit has read back, the last too
+    int unread_ = 0;           // how many of them the toolkit has still to read back
+    std::size_t reheld_ = 0;   // how many of them wait again, the keyboard having moved on
     bool boxShowing_ = false;  // a box is open, or finished but its operation has not ended
     std::deque<KeyEvent> held_;
     std::vector<std::unique_ptr<QEvent>> lateKeys_;
     QTimer longestWait_;
+    BurstPainting* paints_ = nullptr;  // a child, on X11 only
+    InertKeys inert_;
 };
 
 }  // namespace orvanne::window
