@@ -23,6 +23,7 @@ import sys
 
 import program_state
 import title_bar
+from checks import watch_program
 from title_bar import CheckFailed, output, wait_for
 from window_checks import ProgramChecks, active_window, visible_windows
 
@@ -132,6 +133,7 @@ def check_native_by_hand(shell, program):
     """QT_QPA_PLATFORM=wayland chooses the Wayland plugin, as the user asked."""
     process = subprocess.Popen([program], env=shell.program_environment(
         QT_QPA_PLATFORM="wayland"))
+    watch_program(process)
     try:
         plugin = wait_for("the program to load a platform plugin",
                           lambda: platform_plugin(process.pid))
@@ -141,12 +143,14 @@ def check_native_by_hand(shell, program):
     finally:
         process.kill()
         process.wait()
+        watch_program(None)
 
 
 def start_through_xwayland(shell, program):
     """With the session's own environment the program starts on XWayland; its window shows
     there and is active."""
     process = subprocess.Popen([program], env=shell.program_environment())
+    watch_program(process)
     plugin = wait_for("the program to load a platform plugin",
                       lambda: platform_plugin(process.pid))
     if plugin != "libqxcb.so":

@@ -30,6 +30,7 @@ import program_state
 import pyatspi
 
 from checks import TIMEOUT_SECONDS as LIMIT_SECONDS
+from checks import program_ended, watch_program
 from expected_texts import SUMMARY_TITLE, TYPICAL_SUMMARY_PROMPT, summary_prompt
 
 SETTLE_SECONDS = 1.0
@@ -187,9 +188,12 @@ def ready(app):
 def wait_until(probe):
     deadline = time.monotonic() + LIMIT_SECONDS
     while time.monotonic() < deadline:
+        ended = program_ended()
         found = probe()
         if found:
             return found
+        if ended:
+            raise RuntimeError(f"the program ended ({ended})")
         time.sleep(0.05)
     raise RuntimeError("timed out")
 
@@ -204,6 +208,7 @@ def focus_of_program(environment):
 def trial(program, environment, sequence, delay):
     before, burst, after, expected = sequence
     process = subprocess.Popen([program], env=environment)
+    watch_program(process)
     try:
         app = wait_until(lambda: application(process.pid))
         wait_until(lambda: ready(app))
@@ -224,6 +229,7 @@ def trial(program, environment, sequence, delay):
                   flush=True)
         return found
     finally:
+        watch_program(None)
         process.send_signal(signal.SIGTERM)
         process.wait()
 
@@ -252,13 +258,22 @@ def main():
     for name in chosen:
         sequence = SEQUENCES[name]
         for delay in delays:
-            seen = collections.Counter(trial(program, environment, sequence, delay)
-                                       for _ in range(trials))
+            seen = collections.Counter()
+            for _ in range(trials):
+                found = trial(program, environment, sequence, delay)
+                seen[found] += 1
+                # Checking, one wrong outcome fails the run: each further one waits out the limit.
+                if CHECKING and found != sequence[3]:
+                    break
             right = seen.pop(sequence[3], 0)
             failed = failed or bool(seen)
             wrong = "; ".join(f"{count}x {found!r}" for found, count in seen.items())
             print(f"{name} | D={delay} | {right}/{trials}" + (f" | {wrong}" if wrong else ""),
                   flush=True)
+            if CHECKING and failed:
+                break
+        if CHECKING and failed:
+            break
     if CHECKING and failed:
         print("FAIL: a burst did not act in the order typed", file=sys.stderr)
         return 1

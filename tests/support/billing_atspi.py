@@ -7,11 +7,10 @@ and the summary box's prompt."""
 import pyatspi
 
 from checks import CheckFailed, expect_equal, wait_for
+from drinks import OPTIONS
 from expected_texts import TYPICAL_SUMMARY_PROMPT
 
 PUSH_BUTTONS = ["Calculate Selection", "Clear for Next Item", "New Order", "Summary", "Exit"]
-OPTIONS = ["Cappuccino  $2", "Espresso  $2.25", "Latte  $1.75", "Iced Latte  $2.50",
-           "Iced Cappuccino   $2.50"]
 # A name is spoken, so the blank that ends the caption "Tax " is not part of it.
 FIXED_LABELS = ["Quantity", "Item Amount", "SubTotal", "Tax", "Total Due"]
 FRAMES = ["Order Information", "Coffee Selections"]
