@@ -134,7 +134,9 @@ constexpr auto memberOfRow() {
 
 template <auto kMember>
 struct CheckedRow {
-    static constexpr const ControlRow& row = rowOf(ControlMember{kMember});
+    // A copy, not a reference: GCC 14 takes a reference returned for a temporary argument for a
+    // dangling one (-Wdangling-reference), though rowOf returns a row of the static table.
+    static constexpr ControlRow row = rowOf(ControlMember{kMember});
     static constexpr const std::optional<Drink>& drink = row.settings.drink;
     static_assert(inOneRow(kMember), "this control has more than one row in kControlRows");
     static_assert(frameBefore(row), "this control's row comes before its frame's row");
