@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
@@ -13,6 +14,8 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+
+#include "window/keys/x11_keymap.h"
 
 namespace orvanne::window {
 namespace {
@@ -35,6 +38,13 @@ bool wasSent(const void* message) {
 xcb_connection_t* x11Connection() {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+xcb_key_press_event_t keyEventOf(const std::array<char, 32>& key) {
+    xcb_key_press_event_t event{};
+    static_assert(sizeof(event) == sizeof(key));
+    std::memcpy(&event, key.data(), sizeof(event));
+    return event;
 }
 
 bool isKeyReachingAWindow(const QObject* watched, const QEvent& event) {
@@ -138,7 +148,11 @@ bool TypeAhead::holdKey(const void* message) {
             sentRead_ = true;
             // A release starts nothing, and a screen reader's bridge may take it before any
             // filter here sees it: the next key goes at once.
-            if (typeOf(message) == XCB_KEY_RELEASE) keyReachedTheToolkit();
+            if (typeOf(message) == XCB_KEY_RELEASE) {
+                keyReachedTheToolkit();
+            } else {
+                inputMethodMayHaveIt();
+            }
             return false;
         }
         // The keyboard moved on while the key was on its way back: it waits with the others.
@@ -155,8 +169,35 @@ bool TypeAhead::holdKey(const void* message) {
 // The key sent again has reached the toolkit's window (its shortcut override comes first, and a
 // screen reader's bridge never takes that); the next goes once the toolkit has acted on it.
 bool TypeAhead::eventFilter(QObject* watched, QEvent* event) {
-    if (sent_ && sentRead_ && isKeyReachingAWindow(watched, *event)) keyReachedTheToolkit();
+    if (sent_ && sentRead_ && isKeyReachingAWindow(watched, *event) && isTheSentKey(*event)) {
+        keyReachedTheToolkit();
+    }
     return passOnLateKey(watched, *event);
+}
+
+// An input method hands on the keys it took later, and the one before the key sent may come
+// only now.
+bool TypeAhead::isTheSentKey(const QEvent& event) const {
+    const auto& key = static_cast<const QKeyEvent&>(event);
+    const xcb_key_press_event_t sent = keyEventOf(sentKey_);
+    const bool release = (sent.response_type & ~kSentFlag) == XCB_KEY_RELEASE;
+    return key.nativeScanCode() == sent.detail && key.nativeModifiers() == sent.state &&
+           (event.type() == QEvent::KeyRelease) == release;
+}
+
+// The toolkit reads a key and hands it, in the same turn of its event loop, to its window or to
+// an input method; what has not reached the window by the next turn, the input method has.
+void TypeAhead::inputMethodMayHaveIt() {
+    QMetaObject::invokeMethod(
+        this, [this, serial = sentSerial_] { inputMethodHasIt(serial); }, Qt::QueuedConnection);
+}
+
+// Only a key that cannot open or close a box, nor move the keyboard, is taken in there: a key
+// that could waits until it has acted, so that the keys after it go where it leaves the keyboard.
+void TypeAhead::inputMethodHasIt(unsigned serial) {
+    if (!sent_ || !sentRead_ || serial != sentSerial_) return;
+    const xcb_key_press_event_t key = keyEventOf(sentKey_);
+    if (onlyTypes(key.detail, key.state)) keyReachedTheToolkit();
 }
 
 // A screen reader's bridge holds each key press and release until the screen reader has seen
@@ -215,6 +256,8 @@ void TypeAhead::sendNext() {
     xcb_send_event(connection, 0, window, XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_KEY_RELEASE,
                    key.data());
     xcb_flush(connection);
+    sentKey_ = key;
+    ++sentSerial_;
     sent_ = true;
     // Also where the toolkit drops the key, as it does for a window that a box blocks.
     longestWait_.start();

@@ -27,7 +27,10 @@ namespace orvanne::window {
 // where keys must go. Where the keyboard is, is followed from the X focus events as the toolkit
 // follows them: it hands each key to the window with the X focus, or with none to the window
 // the key was sent to. A key goes on after kLongestWait even where the keyboard never arrives,
-// as it would have gone without the hold. Elsewhere than on X11 it does nothing.
+// as it would have gone without the hold. A key that only types and that the toolkit hands to
+// an input method (a dead key, Compose, a pinyin letter) has been taken in once the toolkit has
+// read it: the input method gives back the keys it does not keep, or their text, in the order it
+// took them, and may keep the key for as long as it likes. Elsewhere than on X11 it does nothing.
 class TypeAhead final : public QObject, public QAbstractNativeEventFilter {
     Q_OBJECT
 
@@ -59,7 +62,10 @@ private:
     bool keyboardArrived() const;
     void followFocus(const void* message);
     bool holdKey(const void* message);
+    bool isTheSentKey(const QEvent& event) const;
     void keyReachedTheToolkit();
+    void inputMethodMayHaveIt();
+    void inputMethodHasIt(unsigned serial);
     bool passOnLateKey(QObject* watched, QEvent& event);
     void sendNext();
     void stopWaiting();
@@ -71,6 +77,8 @@ private:
     bool sent_ = false;        // a key sent again that has not reached the toolkit's window yet
     bool sentRead_ = false;    // and that the toolkit has read back
     bool boxShowing_ = false;  // a box is open, or finished but its operation has not ended
+    KeyEvent sentKey_{};
+    unsigned sentSerial_ = 0;  // counts the keys sent, to tell a check of an earlier one apart
     std::deque<KeyEvent> held_;
     std::vector<std::unique_ptr<QEvent>> lateKeys_;
     QTimer longestWait_;
