@@ -35,8 +35,8 @@ QWidget* focusTarget(QWidget& captioned) {
 // The key as typed and, on a group with no Latin letters, the letter its key gives on another
 // group: the keys that the toolkit's shortcuts would take it for.
 std::vector<QKeyCombination> accessKeysOf(const QKeyEvent& key) {
-    std::vector<QKeyCombination> keys{QKeyCombination(key.modifiers() & ~Qt::KeypadModifier,
-                                                      static_cast<Qt::Key>(key.key()))};
+    std::vector<QKeyCombination> keys{
+        QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, static_cast<Qt::Key>(key.key()))};
     if (const std::optional<QKeyCombination> latin = latinKeyOnAnotherGroup(key)) {
         keys.push_back(*latin);
     }

@@ -6,8 +6,8 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QWidget>
 #include <QWindow>
 #include <chrono>

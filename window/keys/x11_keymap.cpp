@@ -41,10 +41,9 @@ xcb_connection_t* x11Connection() {
 Keymap currentKeymap() {
     xcb_connection_t* connection = x11Connection();
     if (connection == nullptr ||
-        xkb_x11_setup_xkb_extension(connection, XKB_X11_MIN_MAJOR_XKB_VERSION,
-                                    XKB_X11_MIN_MINOR_XKB_VERSION,
-                                    XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr,
-                                    nullptr, nullptr) == 0) {
+        xkb_x11_setup_xkb_extension(
+            connection, XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
+            XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, nullptr, nullptr) == 0) {
         return nullptr;
     }
     const std::unique_ptr<xkb_context, ContextFree> context(
@@ -101,8 +100,7 @@ xkb_keysym_t latinSymbolOnAnotherGroup(xkb_keymap& keymap, xkb_keycode_t code,
         const xkb_keysym_t symbol =
             onlySymbol(keymap, code, group, xkb_state_key_get_level(state.get(), code, group));
         if (symbol == XKB_KEY_NoSymbol || !isLatin1(symbol)) continue;
-        return givenOnAnEarlierGroup(keymap, symbol, group, coreState) ? XKB_KEY_NoSymbol
-                                                                       : symbol;
+        return givenOnAnEarlierGroup(keymap, symbol, group, coreState) ? XKB_KEY_NoSymbol : symbol;
     }
     return XKB_KEY_NoSymbol;
 }
