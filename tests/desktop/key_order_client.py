@@ -16,7 +16,8 @@ switch Qt's accessibility on, for runs with no screen reader to switch it on), O
 place of the delays), ORVANNE_PLATFORM (wayland: run the program on the Wayland compositor of
 WAYLAND_DISPLAY, with the keys typed on the X server that shows it), ORVANNE_KEYBOARD (setxkbmap's
 arguments for the keyboard to type on, "-layout us,ru", say), ORVANNE_GROUP (the group of it to
-type on, from 0), ORVANNE_IBUS (1: with IBus running as the program's input method).
+type on, from 0), ORVANNE_IBUS (1: with IBus running as the program's input method; or the name
+of the IBus engine to run it with, libpinyin say).
 """
 
 import collections
@@ -241,7 +242,8 @@ def main():
     global KEYBOARD
     if "ORVANNE_KEYBOARD" in os.environ:
         KEYBOARD = Keyboard(os.environ["ORVANNE_KEYBOARD"], int(os.environ.get("ORVANNE_GROUP", "0")))
-    ibus = start_ibus(environment) if os.environ.get("ORVANNE_IBUS") == "1" else None
+    engine = os.environ.get("ORVANNE_IBUS", "0")
+    ibus = start_ibus(environment, *([] if engine == "1" else [engine])) if engine != "0" else None
     failed = False
     for name in chosen:
         sequence = SEQUENCES[name]
