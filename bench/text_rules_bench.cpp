@@ -93,13 +93,11 @@ void BM_SnprintfGrouped(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(amounts().size()));
 }
 
-void BM_NumericTestAndReading(benchmark::State& state) {
+void BM_QuantityReading(benchmark::State& state) {
     const Region& r = region();
     for (auto _ : state)
-        for (const std::string& text : quantityTexts()) {
-            if (orvanne::core::isNumeric(text, r))
-                benchmark::DoNotOptimize(orvanne::core::readLeadingNumber(text));
-        }
+        for (const std::string& text : quantityTexts())
+            benchmark::DoNotOptimize(orvanne::core::readNumber(text, r));
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(quantityTexts().size()));
 }
 
@@ -118,7 +116,7 @@ BENCHMARK(BM_CurrencyText)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Strfmon)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_NumberText)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_SnprintfGrouped)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_NumericTestAndReading)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_QuantityReading)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Strtod)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // Keeps the median CPU time of each benchmark for the ratios printed at the end.
@@ -152,8 +150,7 @@ int main(int argc, char** argv) {
     std::printf("\nSpeed of ours relative to the C library (higher is faster):\n");
     reporter.printRatio("currency text vs strfmon", "BM_CurrencyText", "BM_Strfmon");
     reporter.printRatio("number text vs snprintf %'.2f", "BM_NumberText", "BM_SnprintfGrouped");
-    reporter.printRatio("numeric test + reading vs strtod", "BM_NumericTestAndReading",
-                        "BM_Strtod");
+    reporter.printRatio("quantity reading vs strtod", "BM_QuantityReading", "BM_Strtod");
     benchmark::Shutdown();
     return 0;
 }

@@ -67,8 +67,9 @@ ChosenDrink chosenDrink(const BillingView& view) {
 // The quantity the text gives, or the message that refuses the text.
 std::variant<std::int16_t, Message> readQuantity(std::string_view text,
                                                  const core::Region& region) {
-    if (!core::isNumeric(text, region)) return kQuantityNotNumeric;
-    const std::optional<std::int16_t> quantity = core::toInt16(core::readLeadingNumber(text));
+    const std::optional<double> number = core::readNumber(text, region);
+    if (!number) return kQuantityNotNumeric;
+    const std::optional<std::int16_t> quantity = core::toInt16(*number);
     if (!quantity) return kQuantityOutOfRange;
     return *quantity;
 }

@@ -3,7 +3,6 @@
 
 #include <locale.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -26,8 +25,6 @@ bool isOneOf(char c, std::string_view chars) {
 
 bool isEdgeBlank(char c) { return c == ' ' || c == '\t'; }
 
-bool isReadingBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-
 // An empty token never stands anywhere: a region without a separator accepts none.
 bool startsWith(std::string_view text, std::string_view token) {
     return !token.empty() && text.starts_with(token);
@@ -39,15 +36,19 @@ bool consume(std::string_view& text, std::string_view token) {
     return true;
 }
 
-bool consumeOneOf(std::string_view& text, std::string_view chars) {
-    if (text.empty() || !isOneOf(text.front(), chars)) return false;
+// The next character when it is one of `chars` (then consumed), otherwise NUL.
+char takeOneOf(std::string_view& text, std::string_view chars) {
+    if (text.empty() || !isOneOf(text.front(), chars)) return '\0';
+    const char c = text.front();
     text.remove_prefix(1);
-    return true;
+    return c;
 }
 
-std::size_t consumeDigits(std::string_view& text) {
+// Moves the leading ASCII digits from the text to the end of `out`; how many there were.
+std::size_t takeDigits(std::string_view& text, std::string& out) {
     std::size_t count = 0;
     while (count < text.size() && isAsciiDigit(text[count])) ++count;
+    out.append(text.substr(0, count));
     text.remove_prefix(count);
     return count;
 }
@@ -58,115 +59,38 @@ std::string_view trimEdgeBlanks(std::string_view text) {
     return text;
 }
 
-// The integer digits, with the thousands separator allowed anywhere after the first digit. A
-// decimal point spelled like the separator counts as the decimal point.
-std::size_t consumeGroupedDigits(std::string_view& text, const DigitFormat& format) {
-    std::size_t count = consumeDigits(text);
+// The integer digits, with the thousands separator allowed and skipped anywhere after the first
+// digit. A decimal point spelled like the separator counts as the decimal point.
+std::size_t takeGroupedDigits(std::string_view& text, const DigitFormat& format, std::string& out) {
+    std::size_t count = takeDigits(text, out);
     if (count == 0) return 0;
     while (!startsWith(text, format.decimalPoint) && consume(text, format.thousandsSeparator)) {
-        count += consumeDigits(text);
+        count += takeDigits(text, out);
     }
     return count;
 }
 
-// Walks the text as the reading sees it: blanks, tabs and line feeds are not there.
-class ReadingCursor final {
-public:
-    explicit ReadingCursor(std::string_view text) : rest_(text) { skipBlanks(); }
-
-    // The next character, or NUL at the end (which no rule accepts either).
-    char peek() const { return rest_.empty() ? '\0' : rest_.front(); }
-
-    void advance() {
-        rest_.remove_prefix(1);
-        skipBlanks();
-    }
-
-    // The next character when it is one of `chars` (then consumed), otherwise NUL.
-    char takeOneOf(std::string_view chars) {
-        const char c = peek();
-        if (c == '\0' || !isOneOf(c, chars)) return '\0';
-        advance();
-        return c;
-    }
-
-private:
-    void skipBlanks() {
-        while (!rest_.empty() && isReadingBlank(rest_.front())) rest_.remove_prefix(1);
-    }
-
-    std::string_view rest_;
-};
-
-int radixDigitValue(char c) {
-    if (isAsciiDigit(c)) return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// The whole number at the cursor in radix 8 or 16, rounded once to the nearest double. The
-// leading 61 bits or more are kept exactly; later digits only scale the value and, when one of
-// them is not zero, set the lowest kept bit. That bit lies far below the 53 a double holds, so it
-// only decides a tie, as the digits it stands for would. Too many digits give an infinity.
-double readWhole(ReadingCursor& cursor, int radix) {
-    const int bitsPerDigit = radix == 16 ? 4 : 3;
-    // Past 2^1100 every value is an infinity; the count of dropped bits stops there.
-    constexpr int kPastEveryDouble = 1100;
-    std::uint64_t leading = 0;
-    int droppedBits = 0;
-    bool droppedNonZero = false;
-    for (int digit = radixDigitValue(cursor.peek()); digit >= 0 && digit < radix;
-         digit = radixDigitValue(cursor.peek())) {
-        if (leading >> (64 - bitsPerDigit) == 0) {
-            leading = leading << bitsPerDigit | static_cast<std::uint64_t>(digit);
-        } else {
-            droppedBits = std::min(droppedBits + bitsPerDigit, kPastEveryDouble);
-            droppedNonZero = droppedNonZero || digit != 0;
-        }
-        cursor.advance();
-    }
-    return std::ldexp(static_cast<double>(leading | (droppedNonZero ? 1 : 0)), droppedBits);
-}
-
-// The whole number after "&": &H hexadecimal, &O octal; 0 for any other letter.
-double readPrefixedWhole(ReadingCursor& cursor) {
-    if (cursor.takeOneOf("Hh") != '\0') return readWhole(cursor, 16);
-    if (cursor.takeOneOf("Oo") != '\0') return readWhole(cursor, 8);
-    return 0.0;
-}
-
-std::size_t appendDigits(ReadingCursor& cursor, std::string& out) {
-    std::size_t count = 0;
-    while (isAsciiDigit(cursor.peek())) {
-        out += cursor.peek();
-        cursor.advance();
-        ++count;
-    }
-    return count;
-}
-
-// An exponent without digits is no exponent: the number ends before its letter.
-void appendExponent(ReadingCursor& cursor, std::string& out) {
-    if (cursor.takeOneOf("EeDd") == '\0') return;
-    const std::size_t mantissaEnd = out.size();
+// An exponent letter, an optional sign and at least one digit, as "e-12"; false when the text
+// starts with a letter that has no digits after it.
+bool takeExponent(std::string_view& text, std::string& out) {
     out += 'e';
-    if (const char sign = cursor.takeOneOf("+-"); sign != '\0') out += sign;
-    if (appendDigits(cursor, out) == 0) out.resize(mantissaEnd);
+    if (const char sign = takeOneOf(text, "+-"); sign != '\0') out += sign;
+    return takeDigits(text, out) > 0;
 }
 
-// The decimal number at the cursor as plain ASCII ("-12.5e3"), empty when it holds no digit.
-std::string scanDecimal(ReadingCursor& cursor) {
-    std::string text;
-    if (const char sign = cursor.takeOneOf("+-"); sign != '\0') text += sign;
-    std::size_t digits = appendDigits(cursor, text);
-    if (cursor.takeOneOf(".") != '\0') {
-        text += '.';
-        digits += appendDigits(cursor, text);
+// The number as plain ASCII ("-1000.5e3"), empty unless the whole text is one number.
+std::string plainNumber(std::string_view text, const DigitFormat& format) {
+    std::string plain;
+    if (const char sign = takeOneOf(text, "+-"); sign != '\0') plain += sign;
+    std::size_t digits = takeGroupedDigits(text, format, plain);
+    if (consume(text, format.decimalPoint)) {
+        plain += '.';
+        digits += takeDigits(text, plain);
     }
     if (digits == 0) return {};
-    appendExponent(cursor, text);
-    return text;
+    if (takeOneOf(text, "EeDd") != '\0' && !takeExponent(text, plain)) return {};
+    if (!text.empty()) return {};
+    return plain;
 }
 
 // The C library converts with correct rounding and gives ±infinity or ±0 outside the range;
@@ -188,25 +112,10 @@ double roundHalfToEven(double value) {
 
 }  // namespace
 
-bool isNumeric(std::string_view text, const Region& region) {
-    const DigitFormat& format = region.number;
-    std::string_view rest = trimEdgeBlanks(text);
-    consumeOneOf(rest, "+-");
-    std::size_t digits = consumeGroupedDigits(rest, format);
-    if (consume(rest, format.decimalPoint)) digits += consumeDigits(rest);
-    if (digits == 0) return false;
-    if (consumeOneOf(rest, "EeDd")) {
-        consumeOneOf(rest, "+-");
-        if (consumeDigits(rest) == 0) return false;
-    }
-    return rest.empty();
-}
-
-double readLeadingNumber(std::string_view text) {
-    ReadingCursor cursor(text);
-    if (cursor.takeOneOf("&") != '\0') return readPrefixedWhole(cursor);
-    const std::string decimal = scanDecimal(cursor);
-    return decimal.empty() ? 0.0 : convertDecimal(decimal);
+std::optional<double> readNumber(std::string_view text, const Region& region) {
+    const std::string plain = plainNumber(trimEdgeBlanks(text), region.number);
+    if (plain.empty()) return std::nullopt;
+    return convertDecimal(plain);
 }
 
 std::optional<std::int16_t> toInt16(double value) {

@@ -44,25 +44,6 @@ bool isBlank(std::string_view text) {
     return text.find_first_not_of(" \t") == std::string_view::npos;
 }
 
-void checkNumericTest(std::string_view text) {
-    const bool blank = isBlank(text);
-    for (const Region& region : kRegions) {
-        require(!(blank && orvanne::core::isNumeric(text, region)));
-    }
-}
-
-// A text that is numeric without grouping is one the C library reads the same way, once D is
-// spelled e. The fuzzer never calls setlocale, so strtod works in the "C" locale.
-void checkReadingAgainstCLibrary(std::string_view text, double reading) {
-    if (!orvanne::core::isNumeric(text, kNoGrouping)) return;
-    std::string plain(text);
-    for (char& c : plain) {
-        if (c == 'D' || c == 'd') c = 'e';
-    }
-    const double expected = std::strtod(plain.c_str(), nullptr);
-    require(reading == expected && std::signbit(reading) == std::signbit(expected));
-}
-
 // nearbyint rounds a half to even in the default rounding mode: an independent oracle.
 void checkConversion(double reading) {
     const std::optional<std::int16_t> quantity = orvanne::core::toInt16(reading);
@@ -72,29 +53,15 @@ void checkConversion(double reading) {
     if (quantity) require(*quantity == nearest);
 }
 
-bool isRadixDigit(char c, int radix) {
-    constexpr std::string_view kDigits = "0123456789abcdef";
-    const char lower = c >= 'A' && c <= 'F' ? static_cast<char>(c - 'A' + 'a') : c;
-    return kDigits.find(lower) < static_cast<std::size_t>(radix);
-}
-
-// A text that starts with &H or &O, blanks, tabs and line feeds left out wherever they stand as
-// the reading leaves them out, reads as the nearest double to the digits that follow.
-void checkPrefixedReading(std::string_view text, double reading) {
-    std::string seen;
-    for (const char c : text) {
-        if (c != ' ' && c != '\t' && c != '\n') seen += c;
+// Blank text is never a number in any region, and no number is a NaN.
+void checkReadings(std::string_view text) {
+    const bool blank = isBlank(text);
+    for (const Region& region : kRegions) {
+        const std::optional<double> reading = orvanne::core::readNumber(text, region);
+        if (!reading) continue;
+        require(!blank && !std::isnan(*reading));
+        checkConversion(*reading);
     }
-    if (seen.size() < 2 || seen[0] != '&') return;
-    const char letter = seen[1];
-    const int radix = letter == 'H' || letter == 'h' ? 16 : letter == 'O' || letter == 'o' ? 8 : 0;
-    if (radix == 0) {
-        require(reading == 0.0);
-        return;
-    }
-    std::size_t end = 2;
-    while (end < seen.size() && isRadixDigit(seen[end], radix)) ++end;
-    require(reading == reference::nearestDouble(std::string_view(seen).substr(2, end - 2), radix));
 }
 
 // Up to 2^39 doubles lie less than 1/10,000 apart, from 2^39 on at least 1/8,192: below, a count
@@ -127,6 +94,20 @@ void checkToDouble(std::int64_t count) {
     if (std::fabs(converted) < kSpacingTurns) require(back->tenThousandths() == count);
 }
 
+// A text that is a number without grouping is one the C library reads the same way, once D is
+// spelled e. The fuzzer never calls setlocale, so strtod works in the "C" locale.
+void checkReadingAgainstCLibrary(std::string_view text) {
+    const std::optional<double> reading = orvanne::core::readNumber(text, kNoGrouping);
+    if (!reading) return;
+    std::string plain(text);
+    for (char& c : plain) {
+        if (c == 'D' || c == 'd') c = 'e';
+    }
+    const double expected = std::strtod(plain.c_str(), nullptr);
+    require(*reading == expected && std::signbit(*reading) == std::signbit(expected));
+    checkFromDouble(*reading);
+}
+
 // The first eight bytes, when there are as many, taken as a double and as a count.
 void checkCurrencyConversions(const std::uint8_t* data, std::size_t size) {
     if (size < 8) return;
@@ -142,13 +123,8 @@ void checkCurrencyConversions(const std::uint8_t* data, std::size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    checkNumericTest(text);
-    const double reading = orvanne::core::readLeadingNumber(text);
-    require(!std::isnan(reading));
-    checkReadingAgainstCLibrary(text, reading);
-    checkPrefixedReading(text, reading);
-    checkConversion(reading);
-    checkFromDouble(reading);
+    checkReadings(text);
+    checkReadingAgainstCLibrary(text);
     checkCurrencyConversions(data, size);
     return 0;
 }

@@ -47,29 +47,29 @@ TEST(TypicalOrder, FromTheFirstItemToTheSummary) {
                                  std::string{expected::kSummaryTitle}, MessageIcon::Information}));
 }
 
-// In a German region the amounts follow its format, and the quantity's two readings differ:
-// "1,5" passes the test with its decimal comma, but reads only up to the comma.
+// In a German region the amounts follow its format, and so does the quantity: "1,5" is one and a
+// half, which rounds to the even 2.
 TEST(TypicalOrder, InAGermanRegion) {
     Clerk clerk{core::Region::fromLocale("de_DE.UTF-8")};
     clerk.calculate(Drink::Espresso, "3");
     EXPECT_EQ(clerk.view.captions(), (Captions{"6,75 €", "6,75 €", "0,54", "7,29 €"}));
 
     clerk.calculate(Drink::Cappuccino, "1,5");
-    EXPECT_EQ(clerk.view.captions(), (Captions{"2,00 €", "8,75 €", "0,70", "9,45 €"}));
+    EXPECT_EQ(clerk.view.captions(), (Captions{"4,00 €", "10,75 €", "0,86", "11,61 €"}));
 
     clerk.calculate(Drink::Latte, "-1");
-    EXPECT_EQ(clerk.view.captions(), (Captions{"-1,75 €", "7,00 €", "0,56", "7,56 €"}));
+    EXPECT_EQ(clerk.view.captions(), (Captions{"-1,75 €", "9,00 €", "0,72", "9,72 €"}));
 
     clerk.calculate(Drink::IcedLatte, "32767");
     EXPECT_EQ(clerk.view.captions(),
-              (Captions{"81.917,50 €", "81.924,50 €", "6.553,96", "88.478,46 €"}));
+              (Captions{"81.917,50 €", "81.926,50 €", "6.554,12", "88.480,62 €"}));
 
     clerk.billing.newOrder();
     clerk.view.clearLog();
     clerk.billing.summary();
     EXPECT_THAT(
         clerk.view.messages(),
-        ElementsAre(ShownMessage{expected::summaryPrompt("1", "88.478,46 €"),
+        ElementsAre(ShownMessage{expected::summaryPrompt("1", "88.480,62 €"),
                                  std::string{expected::kSummaryTitle}, MessageIcon::Information}));
 }
 

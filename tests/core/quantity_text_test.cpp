@@ -11,8 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "support/exact_reference.h"
-
 namespace orvanne::core {
 namespace {
 
@@ -39,6 +37,7 @@ const Region kGerman = withNumberFormat(",", ".");
 const Region kFrenchLike = withNumberFormat(",", kNarrowNoBreakSpace);
 const Region kNoGrouping = withNumberFormat(".", "");
 const Region kArabicLike = withNumberFormat(kArabicDecimal, kArabicThousands);
+const Region kSwissLike = withNumberFormat(".", "'");
 
 std::string concat(std::initializer_list<std::string_view> parts) {
     std::string text;
@@ -50,6 +49,10 @@ std::string repeated(char c, std::size_t count) { return std::string(count, c); 
 
 constexpr std::size_t kMegabyte = 1 << 20;
 
+bool isNumeric(std::string_view text, const Region& region) {
+    return readNumber(text, region).has_value();
+}
+
 struct NumericCase {
     const char* regionName;
     const Region& region;
@@ -57,7 +60,7 @@ struct NumericCase {
     bool numeric;
 };
 
-TEST(IsNumericTest, FollowsTheRegionsNumberFormat) {
+TEST(ReadNumberTest, AcceptsOnlyTheRegionsNumberFormat) {
     const std::vector<NumericCase> cases = {
         {"US", kUnitedStates, "3", true},
         {"US", kUnitedStates, " 3 ", true},
@@ -156,15 +159,15 @@ TEST(IsNumericTest, FollowsTheRegionsNumberFormat) {
     }
 }
 
-TEST(IsNumericTest, TakesTheDecimalPointWhereTheSeparatorIsSpelledTheSame) {
+TEST(ReadNumberTest, TakesTheDecimalPointWhereTheSeparatorIsSpelledTheSame) {
     const Region region = withNumberFormat(",", ",");
-    EXPECT_TRUE(isNumeric("1,5", region));
+    EXPECT_EQ(readNumber("1,5", region), 1.5);
     EXPECT_FALSE(isNumeric("1,5,0", region));
 }
 
-TEST(IsNumericTest, AcceptsNoDecimalPartWhenTheRegionHasNoDecimalPoint) {
+TEST(ReadNumberTest, AcceptsNoDecimalPartWhenTheRegionHasNoDecimalPoint) {
     const Region region = withNumberFormat("", ",");
-    EXPECT_TRUE(isNumeric("1,000", region));
+    EXPECT_EQ(readNumber("1,000", region), 1000.0);
     EXPECT_FALSE(isNumeric("1.5", region));
 }
 
@@ -173,16 +176,18 @@ struct ReadingCase {
     double value;
 };
 
+// In a United States region.
 void expectReadings(const std::vector<ReadingCase>& cases) {
     for (const ReadingCase& c : cases) {
         SCOPED_TRACE("\"" + c.text + "\"");
-        EXPECT_EQ(readLeadingNumber(c.text), c.value);
+        EXPECT_EQ(readNumber(c.text, kUnitedStates), c.value);
     }
 }
 
-TEST(ReadLeadingNumberTest, ReadsDecimalNumbers) {
+TEST(ReadNumberTest, ReadsDecimalNumbersAndExponents) {
     expectReadings({
         {"3", 3.0},
+        {" 3\t", 3.0},
         {"2.5", 2.5},
         {"-2", -2.0},
         {"+2", 2.0},
@@ -192,34 +197,6 @@ TEST(ReadLeadingNumberTest, ReadsDecimalNumbers) {
         {"007", 7.0},
         {"0.1", 0.1},
         {"123456789012345678901234567890", 123456789012345678901234567890.0},
-    });
-}
-
-TEST(ReadLeadingNumberTest, SkipsBlanksTabsAndLineFeedsWhereverTheyStand) {
-    expectReadings({
-        {" 3 ", 3.0},
-        {"1 2 3", 123.0},
-        {"1\t2\n3", 123.0},
-        {" - 1 . 5 ", -1.5},
-        {"1 e 2", 100.0},
-        {"1e - 2", 0.01},
-        {"\n\n\t7", 7.0},
-        // A carriage return is not a blank.
-        {"1\r2", 1.0},
-    });
-}
-
-TEST(ReadLeadingNumberTest, StopsAtTheFirstCharacterThatCannotContinue) {
-    expectReadings({
-        {"", 0.0},        {"   ", 0.0},   {"abc", 0.0},    {"$3", 0.0},    {"-", 0.0},
-        {".", 0.0},       {"-.", 0.0},    {"3 cups", 3.0}, {"1,000", 1.0}, {"2,5", 2.0},
-        {"1.000,5", 1.0}, {"1.5.3", 1.5}, {"3-", 3.0},     {"--3", 0.0},   {"1_000", 1.0},
-        {"0x10", 0.0},    {"inf", 0.0},   {"nan", 0.0},    {"(3)", 0.0},
-    });
-}
-
-TEST(ReadLeadingNumberTest, ReadsExponentsWithEOrD) {
-    expectReadings({
         {"1e2", 100.0},
         {"1E2", 100.0},
         {"1d2", 100.0},
@@ -227,81 +204,11 @@ TEST(ReadLeadingNumberTest, ReadsExponentsWithEOrD) {
         {"1e+2", 100.0},
         {"2.5e1", 25.0},
         {".5e1", 5.0},
-        {"1e2e3", 100.0},
-        {"1e2.5", 100.0},
-        // A letter with no digits after it is no exponent.
-        {"1e", 1.0},
-        {"1e+", 1.0},
-        {"1D-x", 1.0},
-        {"1ex", 1.0},
-        {"e2", 0.0},
+        {"1,000e3", 1e6},
     });
 }
 
-TEST(ReadLeadingNumberTest, ReadsHexadecimalAndOctalWholeNumbers) {
-    expectReadings({
-        {"&H1F", 31.0},
-        {"&hff", 255.0},
-        {"&HFFFF", 65535.0},
-        {"&H 1 F", 31.0},
-        {" &H10", 16.0},
-        {"&O17", 15.0},
-        {"&o777", 511.0},
-        {"&O18", 1.0},
-        {"&H1G", 1.0},
-        {"&H1.5", 1.0},
-        {"&H", 0.0},
-        {"&O", 0.0},
-        {"&HG", 0.0},
-        {"&X1", 0.0},
-        {"&17", 0.0},
-        {"&", 0.0},
-        {"-&H10", 0.0},
-        {"&HFFFFFFFFFFFFF", 4503599627370495.0},
-        {"&H" + repeated('F', 300), kInfinity},
-        {"&O" + repeated('7', 400), kInfinity},
-    });
-}
-
-struct WholeNumberCase {
-    const char* name;
-    std::string digits;
-    int radix;
-    double expected;
-};
-
-// Past 2^53 not every whole number is a double: the reading gives the nearest one, as the C
-// library's reading of the same number in hexadecimal text does.
-TEST(ReadLeadingNumberTest, ReadsLongHexadecimalAndOctalNumbersToTheNearestDouble) {
-    const std::vector<WholeNumberCase> cases = {
-        {"2^57 + 24, nearer to 2^57 + 32", "200000000000018", 16, 144115188075855904.0},
-        {"2^53 + 1, a half, to the even 2^53", "20000000000001", 16, 9007199254740992.0},
-        {"2^53 + 3, a half, to the even 2^53 + 4", "20000000000003", 16, 9007199254740996.0},
-        {"a half tipped by a digit far to the right", "200000000000010000000001", 16,
-         0x1.0000000000001p+93},
-        {"leading zeros do not count", repeated('0', 40) + "20000000000003", 16,
-         9007199254740996.0},
-        {"2^64 - 1", "FFFFFFFFFFFFFFFF", 16, 0x1p+64},
-        {"2^53 - 1, still exact", "1FFFFFFFFFFFFF", 16, 9007199254740991.0},
-        {"octal 2^54 + 1", "1000000000000000001", 8, 0x1p+54},
-        {"octal 2^54 + 3", "1000000000000000003", 8, 0x1.0000000000001p+54},
-        {"octal 2^63 - 1", "777777777777777777777", 8, 0x1p+63},
-        {"octal, rounded once", "10636037735337406124", 8, 0x1.19e0ff75bf063p+57},
-        {"the largest double", "FFFFFFFFFFFFF8" + repeated('0', 242), 16,
-         std::numeric_limits<double>::max()},
-        {"just below the half past it", "FFFFFFFFFFFFFB" + repeated('F', 242), 16,
-         std::numeric_limits<double>::max()},
-        {"the half past it, to an infinity", "FFFFFFFFFFFFFC" + repeated('0', 242), 16, kInfinity},
-        {"octal past the largest double", "2" + repeated('0', 341), 8, kInfinity},
-    };
-    for (const WholeNumberCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(reference::nearestDouble(c.digits, c.radix), c.expected) << "table or reference";
-        EXPECT_EQ(readLeadingNumber((c.radix == 16 ? "&H" : "&O") + c.digits), c.expected);
-    }
-}
-
-TEST(ReadLeadingNumberTest, RoundsCorrectlyAndSaturatesOutsideTheRange) {
+TEST(ReadNumberTest, RoundsCorrectlyAndSaturatesOutsideTheRange) {
     expectReadings({
         {"1.7976931348623157e308", std::numeric_limits<double>::max()},
         {"2.2250738585072014e-308", std::numeric_limits<double>::min()},
@@ -310,6 +217,8 @@ TEST(ReadLeadingNumberTest, RoundsCorrectlyAndSaturatesOutsideTheRange) {
         {"9007199254740993", 9007199254740992.0},
         // ...unless a digit far to the right tips it.
         {"9007199254740993.0000000000000000000001", 9007199254740994.0},
+        // The grouping separators are skipped before the conversion, not rounded twice.
+        {"9,007,199,254,740,993.0000000000000000000001", 9007199254740994.0},
         // Either side of 15 digits and of 10^22, the last mantissa and power of ten that are
         // exact doubles.
         {"123456789012345", 123456789012345.0},
@@ -327,115 +236,163 @@ TEST(ReadLeadingNumberTest, RoundsCorrectlyAndSaturatesOutsideTheRange) {
         {"1e-999", 0.0},
         {"0e999", 0.0},
     });
-    EXPECT_TRUE(std::signbit(readLeadingNumber("-1e-999")));
-    EXPECT_TRUE(std::signbit(readLeadingNumber("-0")));
-    EXPECT_FALSE(std::signbit(readLeadingNumber("-")));
+    EXPECT_TRUE(std::signbit(*readNumber("-1e-999", kUnitedStates)));
+    EXPECT_TRUE(std::signbit(*readNumber("-0", kUnitedStates)));
 }
 
 // A decimal comma in the process's locale must not leak into the reading.
-TEST(ReadLeadingNumberTest, IgnoresTheProcesssLocale) {
+TEST(ReadNumberTest, IgnoresTheProcesssLocale) {
     const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
     if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) {
         GTEST_SKIP() << "de_DE.UTF-8 is not installed";
     }
     // Short and long numbers alike.
-    const double shortPointed = readLeadingNumber("2.5");
-    const double longPointed = readLeadingNumber("1234567890.1234567890");
-    const double commaed = readLeadingNumber("1234567890,1234567890");
+    const std::optional<double> shortPointed = readNumber("2.5", kUnitedStates);
+    const std::optional<double> longPointed = readNumber("1234567890.1234567890", kUnitedStates);
+    const std::optional<double> commaed = readNumber("1234567890,1234567890", kGerman);
     std::setlocale(LC_NUMERIC, previous.c_str());
     EXPECT_EQ(shortPointed, 2.5);
     EXPECT_EQ(longPointed, 1234567890.1234567890);
-    EXPECT_EQ(commaed, 1234567890.0);
+    EXPECT_EQ(commaed, 1234567890.1234567890);
 }
 
 struct QuantityCase {
     const char* regionName;
     const Region& region;
     std::string text;
-    bool numeric;
-    double reading;
+    std::optional<double> reading;
     std::optional<std::int16_t> quantity;
 };
 
-// The test follows the region, the reading does not: a text can pass and read as another number.
-TEST(QuantityTextTest, TestAndReadingTogether) {
+// The quantity is the number the clerk typed, as the region writes numbers: its grouping
+// separators skipped, its decimal separator honoured, then rounded with halves to even.
+TEST(QuantityTextTest, ReadsTheNumberAsTheRegionWritesIt) {
     const std::vector<QuantityCase> cases = {
-        {"US", kUnitedStates, "3", true, 3.0, 3},
-        {"US", kUnitedStates, "  3  ", true, 3.0, 3},
-        {"US", kUnitedStates, "2.5", true, 2.5, 2},
-        {"US", kUnitedStates, "3.5", true, 3.5, 4},
-        {"US", kUnitedStates, "0.4", true, 0.4, 0},
-        {"US", kUnitedStates, "-2", true, -2.0, -2},
-        {"US", kUnitedStates, "1,000", true, 1.0, 1},
-        {"US", kUnitedStates, "1e2", true, 100.0, 100},
-        {"US", kUnitedStates, "1D2", true, 100.0, 100},
-        {"US", kUnitedStates, "40000", true, 40000.0, std::nullopt},
-        {"US", kUnitedStates, "1e9", true, 1e9, std::nullopt},
-        {"US", kUnitedStates, "1e999", true, kInfinity, std::nullopt},
-        {"US", kUnitedStates, "-32768", true, -32768.0, -32768},
-        {"US", kUnitedStates, "32767.5", true, 32767.5, std::nullopt},
-        {"German", kGerman, "2,5", true, 2.0, 2},
-        {"German", kGerman, "1.000", true, 1.0, 1},
-        {"German", kGerman, "1.000,5", true, 1.0, 1},
-        {"French-like", kFrenchLike, concat({"1", kNarrowNoBreakSpace, "000"}), true, 1.0, 1},
-        {"no grouping", kNoGrouping, "1000", true, 1000.0, 1000},
+        {"US", kUnitedStates, "3", 3.0, 3},
+        {"US", kUnitedStates, "  3  ", 3.0, 3},
+        {"US", kUnitedStates, "2.5", 2.5, 2},
+        {"US", kUnitedStates, "3.5", 3.5, 4},
+        {"US", kUnitedStates, "0.4", 0.4, 0},
+        {"US", kUnitedStates, "2.6", 2.6, 3},
+        {"US", kUnitedStates, "-2", -2.0, -2},
+        {"US", kUnitedStates, "1,000", 1000.0, 1000},
+        {"US", kUnitedStates, "12,345.5", 12345.5, 12346},
+        {"US", kUnitedStates, "1e2", 100.0, 100},
+        {"US", kUnitedStates, "1D2", 100.0, 100},
+        {"US", kUnitedStates, "40000", 40000.0, std::nullopt},
+        {"US", kUnitedStates, "1,000,000", 1e6, std::nullopt},
+        {"US", kUnitedStates, "1e9", 1e9, std::nullopt},
+        {"US", kUnitedStates, "1e999", kInfinity, std::nullopt},
+        {"US", kUnitedStates, "-32768", -32768.0, -32768},
+        {"US", kUnitedStates, "32767.5", 32767.5, std::nullopt},
+        {"US", kUnitedStates, "2,6", 26.0, 26},
+        {"US", kUnitedStates, "1.000", 1.0, 1},
+        {"US", kUnitedStates, "1 000", std::nullopt, std::nullopt},
+        {"US", kUnitedStates, "1'000", std::nullopt, std::nullopt},
+        {"German", kGerman, "2,6", 2.6, 3},
+        {"German", kGerman, "2,5", 2.5, 2},
+        {"German", kGerman, "1.000", 1000.0, 1000},
+        {"German", kGerman, "1.000,5", 1000.5, 1000},
+        {"German", kGerman, "-1,5e3", -1500.0, -1500},
+        // The full stop groups digits here, wherever it stands.
+        {"German", kGerman, "2.6", 26.0, 26},
+        {"German", kGerman, "1,000", 1.0, 1},
+        {"French-like", kFrenchLike, concat({"1", kNarrowNoBreakSpace, "000"}), 1000.0, 1000},
+        {"French-like", kFrenchLike, "2,6", 2.6, 3},
+        {"French-like", kFrenchLike, "1 000", std::nullopt, std::nullopt},
+        {"French-like", kFrenchLike, "2.6", std::nullopt, std::nullopt},
+        {"Swiss-like", kSwissLike, "1'000", 1000.0, 1000},
+        {"Swiss-like", kSwissLike, "2.6", 2.6, 3},
+        {"Swiss-like", kSwissLike, "1,000", std::nullopt, std::nullopt},
+        {"no grouping", kNoGrouping, "1000", 1000.0, 1000},
+        {"Arabic-like", kArabicLike, concat({"1", kArabicThousands, "000", kArabicDecimal, "5"}),
+         1000.5, 1000},
     };
     for (const QuantityCase& c : cases) {
         SCOPED_TRACE(std::string(c.regionName) + " \"" + c.text + "\"");
-        EXPECT_EQ(isNumeric(c.text, c.region), c.numeric);
-        const double reading = readLeadingNumber(c.text);
+        const std::optional<double> reading = readNumber(c.text, c.region);
         EXPECT_EQ(reading, c.reading);
-        EXPECT_EQ(toInt16(reading), c.quantity);
+        EXPECT_EQ(reading ? toInt16(*reading) : std::nullopt, c.quantity);
+    }
+}
+
+struct LocaleQuantityCase {
+    const char* locale;
+    std::string text;
+    std::optional<std::int16_t> quantity;
+};
+
+// The same rule with the separators the C library gives each region.
+TEST(QuantityTextTest, ReadsGroupedQuantitiesInInstalledLocales) {
+    const std::vector<LocaleQuantityCase> cases = {
+        {"en_US.UTF-8", "1,000", 1000},
+        {"en_US.UTF-8", "2.6", 3},
+        {"de_DE.UTF-8", "1.000", 1000},
+        {"de_DE.UTF-8", "2,6", 3},
+        {"fr_FR.UTF-8", concat({"1", kNarrowNoBreakSpace, "000"}), 1000},
+        {"fr_FR.UTF-8", "2,6", 3},
+        // Switzerland groups with U+2019 RIGHT SINGLE QUOTATION MARK.
+        {"de_CH.UTF-8",
+         "1\xE2\x80\x99"
+         "000",
+         1000},
+        {"de_CH.UTF-8", "2.6", 3},
+    };
+    for (const LocaleQuantityCase& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " \"" + c.text + "\"");
+        const Region region = Region::fromLocale(c.locale);
+        ASSERT_FALSE(region.number.thousandsSeparator.empty()) << c.locale << " is not installed";
+        const std::optional<double> reading = readNumber(c.text, region);
+        ASSERT_TRUE(reading.has_value());
+        EXPECT_EQ(toInt16(*reading), c.quantity);
     }
 }
 
 struct BadInputCase {
     const char* name;
     std::string text;
-    bool numeric;  // in a United States region
-    double reading;
+    std::optional<double> reading;  // in a United States region
 };
 
 TEST(QuantityTextTest, AnswersBadInputWithoutHarm) {
     const std::string manyZeros = repeated('0', kMegabyte);
     const std::vector<BadInputCase> cases = {
-        {"a megabyte of digits", "1" + manyZeros, true, kInfinity},
-        {"a megabyte of leading zeros", manyZeros + "7", true, 7.0},
-        {"a megabyte of blanks", repeated(' ', kMegabyte) + "7", true, 7.0},
-        {"a megabyte of line feeds", repeated('\n', kMegabyte) + "7", false, 7.0},
-        {"a megabyte of separators", "1" + repeated(',', kMegabyte), true, 1.0},
-        {"a megabyte of letters", repeated('x', kMegabyte), false, 0.0},
-        {"a megabyte of exponent digits", "1e" + repeated('9', kMegabyte), true, kInfinity},
-        {"a megabyte of negative exponent digits", "1e-" + repeated('9', kMegabyte), true, 0.0},
-        {"zero with a huge exponent", "0e" + repeated('9', kMegabyte), true, 0.0},
+        {"a megabyte of digits", "1" + manyZeros, kInfinity},
+        {"a megabyte of leading zeros", manyZeros + "7", 7.0},
+        {"a megabyte of blanks", repeated(' ', kMegabyte) + "7", 7.0},
+        {"a megabyte of line feeds", repeated('\n', kMegabyte) + "7", std::nullopt},
+        {"a megabyte of separators", "1" + repeated(',', kMegabyte), 1.0},
+        {"a megabyte of grouped digits", "1" + repeated(',', kMegabyte) + "5", 15.0},
+        {"a megabyte of letters", repeated('x', kMegabyte), std::nullopt},
+        {"a megabyte of exponent digits", "1e" + repeated('9', kMegabyte), kInfinity},
+        {"a megabyte of negative exponent digits", "1e-" + repeated('9', kMegabyte), 0.0},
+        {"zero with a huge exponent", "0e" + repeated('9', kMegabyte), 0.0},
         // A huge exponent can be cancelled by the mantissa's own zeros.
         {"huge exponent, tiny mantissa", "0." + manyZeros + "1e" + std::to_string(kMegabyte + 1),
-         true, 1.0},
-        {"full-width digits", "\xEF\xBC\x93", false, 0.0},
-        {"full-width after an ASCII digit", "3\xEF\xBC\x93", false, 3.0},
-        {"Arabic-Indic digits", "\xD9\xA3", false, 0.0},
-        {"Devanagari digits", "\xE0\xA5\xA9", false, 0.0},
-        {"a control character before", concat({"\x01", "3"}), false, 0.0},
-        {"a control character after", "3\x7F", false, 3.0},
-        {"an escape sequence", "\x1B[2J3", false, 0.0},
-        {"invalid UTF-8 before", concat({"\xFF", "3"}), false, 0.0},
-        {"invalid UTF-8 after", "3\xC0", false, 3.0},
-        {"a lone continuation byte", "\x80", false, 0.0},
-        {"an embedded NUL", concat({"3", "\0"sv, "4"}), false, 3.0},
-        {"only a NUL", std::string(1, '\0'), false, 0.0},
+         1.0},
+        {"full-width digits", "\xEF\xBC\x93", std::nullopt},
+        {"full-width after an ASCII digit", "3\xEF\xBC\x93", std::nullopt},
+        {"Arabic-Indic digits", "\xD9\xA3", std::nullopt},
+        {"Devanagari digits", "\xE0\xA5\xA9", std::nullopt},
+        {"a control character before", concat({"\x01", "3"}), std::nullopt},
+        {"a control character after", "3\x7F", std::nullopt},
+        {"an escape sequence", "\x1B[2J3", std::nullopt},
+        {"invalid UTF-8 before", concat({"\xFF", "3"}), std::nullopt},
+        {"invalid UTF-8 after", "3\xC0", std::nullopt},
+        {"a lone continuation byte", "\x80", std::nullopt},
+        {"an embedded NUL", concat({"3", "\0"sv, "4"}), std::nullopt},
+        {"only a NUL", std::string(1, '\0'), std::nullopt},
     };
     for (const BadInputCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(isNumeric(c.text, kUnitedStates), c.numeric);
-        EXPECT_EQ(readLeadingNumber(c.text), c.reading);
+        EXPECT_EQ(readNumber(c.text, kUnitedStates), c.reading);
     }
 }
 
 TEST(QuantityTextTest, ReadsNoFurtherThanTheViewsLength) {
     const std::string_view text = "12e3"sv;
-    EXPECT_EQ(readLeadingNumber(text.substr(0, 1)), 1.0);
-    EXPECT_EQ(readLeadingNumber(text.substr(0, 3)), 12.0);
-    EXPECT_TRUE(isNumeric(text.substr(0, 2), kUnitedStates));
+    EXPECT_EQ(readNumber(text.substr(0, 1), kUnitedStates), 1.0);
+    EXPECT_EQ(readNumber(text.substr(0, 2), kUnitedStates), 12.0);
     EXPECT_FALSE(isNumeric(text.substr(0, 3), kUnitedStates));
 }
 

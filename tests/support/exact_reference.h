@@ -91,25 +91,4 @@ inline double nearestDouble(std::int64_t count) {
     return strtod_l(amountText(count).c_str(), nullptr, cLocale());
 }
 
-// The double nearest to the whole number written in hexadecimal (radix 16) or octal (radix 8)
-// digits, an infinity past the largest double: the C library reads it as hexadecimal text, the
-// octal digits regrouped bit by bit into hexadecimal ones.
-inline double nearestDouble(std::string_view digits, int radix) {
-    std::string hex = "0x0";  // the leading 0 keeps an empty number readable
-    if (radix == 16) {
-        hex.append(digits);
-    } else {
-        std::string bits;
-        for (const char digit : digits) {
-            const int value = digit - '0';
-            for (int bit = 2; bit >= 0; --bit) bits += (value >> bit & 1) != 0 ? '1' : '0';
-        }
-        bits.insert(0, (4 - bits.size() % 4) % 4, '0');
-        for (std::size_t i = 0; i < bits.size(); i += 4) {
-            hex += "0123456789abcdef"[std::stoi(bits.substr(i, 4), nullptr, 2)];
-        }
-    }
-    return strtod_l(hex.c_str(), nullptr, cLocale());
-}
-
 }  // namespace orvanne::core::reference
