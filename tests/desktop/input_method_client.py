@@ -25,7 +25,7 @@ import pyatspi
 
 from checks import TIMEOUT_SECONDS
 from key_order_client import application, descendants, showing, wait_until
-from keyboards import Keyboard, start_ibus
+from keyboards import Keyboard, start_ibus, stop_ibus
 
 CHECKING = os.environ.get("ORVANNE_CHECK") == "1"
 QUIET_SECONDS = 0.4
@@ -144,9 +144,7 @@ def main():
                     line += f" | stock median {stock * 1000:.0f} ms | ratio {ours / stock:.2f}"
                 print(f"{line} | {trials} trials", flush=True)
         finally:
-            if ibus is not None:
-                ibus.terminate()
-                ibus.wait()
+            stop_ibus(ibus)
     if CHECKING and failed:
         print("FAIL: keys that an input method kept gave other text", file=sys.stderr)
         return 1

@@ -94,3 +94,10 @@ def start_ibus(environment, engine="xkb:us::eng"):
         time.sleep(0.05)
     environment["QT_IM_MODULE"] = "ibus"
     return daemon
+
+
+def stop_ibus(daemon):
+    """Ends the ibus-daemon that start_ibus started, if any."""
+    if daemon is not None:
+        daemon.terminate()
+        daemon.wait()
