@@ -31,7 +31,7 @@ import pyatspi
 
 from checks import TIMEOUT_SECONDS as LIMIT_SECONDS
 from expected_texts import SUMMARY_TITLE, TYPICAL_SUMMARY_PROMPT, summary_prompt
-from keyboards import Keyboard, start_ibus, stop_ibus
+from keyboards import Keyboard, start_ibus, stop_input_method
 
 SETTLE_SECONDS = 1.0
 # Long enough for a key that a screen reader's bridge holds (up to 100 ms) to act.
@@ -255,7 +255,7 @@ def main():
             wrong = "; ".join(f"{count}x {found!r}" for found, count in seen.items())
             print(f"{name} | D={delay} | {right}/{trials}" + (f" | {wrong}" if wrong else ""),
                   flush=True)
-    stop_ibus(ibus)
+    stop_input_method(ibus)
     if CHECKING and failed:
         print("FAIL: a burst did not act in the order typed", file=sys.stderr)
         return 1

@@ -4,6 +4,8 @@ the key names to type a letter on that group with xdotool, and IBus as the input
 
 import ctypes
 import ctypes.util
+import os
+import signal
 import subprocess
 import time
 
@@ -82,7 +84,7 @@ def start_ibus(environment, engine="xkb:us::eng"):
     returns the process once IBus has taken the engine. Sets QT_IM_MODULE to IBus."""
     daemon = subprocess.Popen(["ibus-daemon", "--replace", "--panel=disable"],
                               env=environment, stdout=subprocess.DEVNULL,
-                              stderr=subprocess.DEVNULL)
+                              stderr=subprocess.DEVNULL, start_new_session=True)
     deadline = time.monotonic() + TIMEOUT_SECONDS
     # Setting an engine can answer a failure and still take effect: it is read back.
     while subprocess.run(["ibus", "engine", engine], env=environment, capture_output=True) \
@@ -96,8 +98,53 @@ def start_ibus(environment, engine="xkb:us::eng"):
     return daemon
 
 
-def stop_ibus(daemon):
-    """Ends the ibus-daemon that start_ibus started, if any."""
-    if daemon is not None:
-        daemon.terminate()
-        daemon.wait()
+def start_fcitx5(environment, input_method="pinyin"):
+    """Fcitx 5 for the display of `environment`, with `input_method` the only one of its group,
+    so that it is active in every input context; returns the process once Fcitx 5 answers.
+    Sets QT_IM_MODULE to Fcitx."""
+    config = os.path.join(environment["HOME"], ".config", "fcitx5")
+    os.makedirs(config, exist_ok=True)
+    with open(os.path.join(config, "profile"), "w", encoding="utf-8") as profile:
+        profile.write("[Groups/0]\nName=Default\nDefault Layout=us\n"
+                      f"DefaultIM={input_method}\n\n[Groups/0/Items/0]\nName={input_method}\n"
+                      "Layout=\n\n[GroupOrder]\n0=Default\n")
+    daemon = subprocess.Popen(["fcitx5", "--replace"], env=environment,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                              start_new_session=True)
+    deadline = time.monotonic() + TIMEOUT_SECONDS
+    while subprocess.run(["fcitx5-remote"], env=environment, capture_output=True).returncode:
+        if daemon.poll() is not None or time.monotonic() > deadline:
+            daemon.kill()
+            raise RuntimeError("fcitx5 did not start")
+        time.sleep(0.05)
+    environment["QT_IM_MODULE"] = "fcitx"
+    return daemon
+
+
+def fcitx5_has_focus(environment):
+    """Whether Fcitx 5 has an input context with the focus (it names that context's input
+    method)."""
+    return bool(subprocess.run(["fcitx5-remote", "-n"], env=environment, capture_output=True,
+                               text=True).stdout.strip())
+
+
+def _group_alive(group):
+    try:
+        os.killpg(group, 0)
+    except ProcessLookupError:
+        return False
+    return True
+
+
+def stop_input_method(daemon):
+    """Ends the input method that start_ibus or start_fcitx5 started, if any, with the engines
+    it started (a pinyin engine writes its history as it ends): its whole process group."""
+    if daemon is None:
+        return
+    os.killpg(daemon.pid, signal.SIGTERM)
+    daemon.wait()
+    deadline = time.monotonic() + TIMEOUT_SECONDS
+    while _group_alive(daemon.pid) and time.monotonic() < deadline:
+        time.sleep(0.05)
+    if _group_alive(daemon.pid):
+        os.killpg(daemon.pid, signal.SIGKILL)
