@@ -175,8 +175,8 @@ bool TypeAhead::eventFilter(QObject* watched, QEvent* event) {
     return passOnLateKey(watched, *event);
 }
 
-// An input method hands on the keys it took later, and the one before the key sent may come
-// only now.
+// Whether `event` is the key sent last: one that an input method took before it may reach the
+// window only now.
 bool TypeAhead::isTheSentKey(const QEvent& event) const {
     const auto& key = static_cast<const QKeyEvent&>(event);
     const xcb_key_press_event_t sent = keyEventOf(sentKey_);
