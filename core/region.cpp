@@ -46,22 +46,16 @@ private:
 
 bool isUnset(char value) { return value == CHAR_MAX; }
 
-Grouping groupingFrom(const char* sizes) {
-    Grouping grouping{{}, true};
-    for (const char* p = sizes; *p != '\0'; ++p) {
-        // A negative size or CHAR_MAX stops grouping: the remaining digits form one group.
-        if (*p < 0 || *p == CHAR_MAX) {
-            grouping.repeatLast = false;
-            break;
-        }
-        grouping.sizes.push_back(*p);
-    }
-    return grouping;
+// A one-byte choice numbered 0 to `last`; anything else, negative or unset, gives `fallback`.
+template <typename Choice>
+Choice choiceOr(char value, Choice last, Choice fallback) {
+    const auto number = static_cast<unsigned char>(value);
+    return number <= static_cast<unsigned char>(last) ? static_cast<Choice>(number) : fallback;
 }
 
 DigitFormat digitFormat(const char* point, const char* separator, const char* sizes,
                         const Utf8Converter& utf8) {
-    return {utf8(point), utf8(separator), groupingFrom(sizes)};
+    return {utf8(point), utf8(separator), Grouping::fromBytes(sizes)};
 }
 
 AmountForm amountForm(const char* sign, char precedes, char spacing, char position,
@@ -69,12 +63,8 @@ AmountForm amountForm(const char* sign, char precedes, char spacing, char positi
     AmountForm form;
     form.sign = utf8(sign);
     form.symbolPrecedes = precedes != 0;
-    form.spacing = isUnset(spacing) || spacing < 0 || spacing > 2
-                       ? SymbolSpacing::None
-                       : static_cast<SymbolSpacing>(spacing);
-    form.signPosition = isUnset(position) || position < 0 || position > 4
-                            ? SignPosition::BeforeAll
-                            : static_cast<SignPosition>(position);
+    form.spacing = choiceOr(spacing, SymbolSpacing::SymbolAndSign, SymbolSpacing::None);
+    form.signPosition = choiceOr(position, SignPosition::AfterSymbol, SignPosition::BeforeAll);
     return form;
 }
 
@@ -145,6 +135,19 @@ void readMoney(Region& region, const LocaleFields& fields, const Utf8Converter& 
 }
 
 }  // namespace
+
+Grouping Grouping::fromBytes(const char* sizes) {
+    Grouping grouping{{}, true};
+    for (const char* p = sizes; *p != '\0'; ++p) {
+        const auto size = static_cast<signed char>(*p);
+        if (size < 0 || size == SCHAR_MAX) {
+            grouping.repeatLast = false;
+            break;
+        }
+        grouping.sizes.push_back(size);
+    }
+    return grouping;
+}
 
 Region Region::fromLocale(const char* name) {
     Region region;

@@ -15,6 +15,10 @@ struct Grouping {
     bool repeatLast = true;
 
     bool operator==(const Grouping&) const = default;
+
+    // From the C library's grouping bytes, each read as a signed number whether `char` is signed
+    // or not: a negative byte, or 127 (CHAR_MAX where `char` is signed), ends the grouping.
+    static Grouping fromBytes(const char* sizes);
 };
 
 // How the integer and decimal digits of a number are written.

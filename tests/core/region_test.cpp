@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <latch>
 #include <optional>
+#include <ostream>
 #include <span>
 #include <string>
 #include <thread>
@@ -19,6 +20,11 @@
 #include "core/amount_text.h"
 
 namespace orvanne::core {
+
+void PrintTo(const Grouping& grouping, std::ostream* out) {
+    *out << testing::PrintToString(grouping.sizes) << (grouping.repeatLast ? " repeated" : " once");
+}
+
 namespace {
 
 TEST(Region, PosixLocalesGiveUnitedStatesConventions) {
@@ -31,6 +37,27 @@ TEST(Region, PosixLocalesGiveUnitedStatesConventions) {
 
 TEST(Region, AnUnknownLocaleGivesTheDefaults) {
     EXPECT_EQ(Region::fromLocale("xx_YY.UTF-8"), Region{});
+}
+
+// The bytes mean the same whatever the signedness of char: where char is unsigned (arm64,
+// ppc64el, s390x), a byte of 127 or above must still end the grouping, not become a group size.
+TEST(Region, ReadsGroupingBytesAsSignedNumbers) {
+    const struct {
+        const char* bytes;
+        Grouping grouping;
+    } cases[] = {
+        {"", {{}, true}},
+        {"\3", {{3}, true}},
+        {"\3\2", {{3, 2}, true}},
+        {"\3\177", {{3}, false}},
+        {"\3\200", {{3}, false}},
+        {"\3\377", {{3}, false}},
+        {"\3\2\376\4", {{3, 2}, false}},
+    };
+    for (const auto& [bytes, grouping] : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::string(bytes)));
+        EXPECT_EQ(Grouping::fromBytes(bytes), grouping);
+    }
 }
 
 TEST(Region, ReadsEveryMonetaryChoiceOfALocale) {
