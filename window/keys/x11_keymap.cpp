@@ -138,7 +138,11 @@ bool commandModifierHeld(xkb_state& state) {
 }  // namespace
 
 std::optional<QKeyCombination> latinKeyOnAnotherGroup(const QKeyEvent& key) {
-    if (key.key() <= 0xff || key.nativeScanCode() == 0) return std::nullopt;
+    // Only a letter of another script can stand for a Latin one; reading the map costs millions
+    // of instructions, too much for Alt, Return or Esc.
+    if (key.key() <= 0xff || key.key() >= Qt::Key_Escape || key.nativeScanCode() == 0) {
+        return std::nullopt;
+    }
     const Keymap keymap = currentKeymap();
     if (keymap == nullptr) return std::nullopt;
     const xkb_keysym_t latin =

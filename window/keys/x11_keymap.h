@@ -15,7 +15,8 @@ namespace orvanne::window {
 // A key that gives no Latin letter on the active group (Alt+Щ on a Russian group): the key with
 // the same modifiers and the Latin letter it gives on another group, found as the toolkit's
 // shortcuts find it (the first such group, and only a letter that no key of an earlier group
-// gives). Nothing for a key that gives a Latin character already, or where no group has one.
+// gives). Nothing for a key that gives a Latin character already, or no character (Alt, Esc),
+// or where no group has one.
 std::optional<QKeyCombination> latinKeyOnAnotherGroup(const QKeyEvent& key);
 
 // Whether the X key `keycode` in the core key state `state` (modifiers and group) only types:
