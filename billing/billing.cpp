@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "billing/billing.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -21,10 +23,8 @@ namespace {
 
 using core::Currency;
 
-// Clearing selects this option and clears the others, in this order.
+// Clearing selects this option and clears the others, in the window's order.
 constexpr Drink kDefaultDrink = Drink::Cappuccino;
-constexpr std::array kOtherDrinks{Drink::Espresso, Drink::Latte, Drink::IcedLatte,
-                                  Drink::IcedCappuccino};
 
 constexpr std::array kTotalLabels{ResultLabel::SubTotal, ResultLabel::Tax, ResultLabel::Total};
 
@@ -40,12 +40,12 @@ void show(BillingView& view, const Message& message) {
     view.showMessage(message.prompt, message.title, message.icon);
 }
 
-// The first of the options that is selected, if any.
-std::optional<Drink> firstSelected(const BillingView& view, std::span<const Drink> options) {
-    // Every option is read, even once one is found selected.
+// The first selected option of the drinks that share one price test, if any.
+std::optional<Drink> firstSelected(const BillingView& view, std::span<const DrinkFacts> test) {
+    // Every option of the test is read, even once one is found selected.
     std::optional<Drink> selected;
-    for (const Drink option : options) {
-        if (view.isSelected(option) && !selected) selected = option;
+    for (const DrinkFacts& facts : test) {
+        if (view.isSelected(facts.drink) && !selected) selected = facts.drink;
     }
     return selected;
 }
@@ -56,10 +56,14 @@ struct ChosenDrink {
 };
 
 ChosenDrink chosenDrink(const BillingView& view) {
-    for (const DrinkPrice& entry : kDrinkPrices) {
-        if (const std::optional<Drink> drink = firstSelected(view, entry.options)) {
-            return {entry.price, drink};
+    for (auto test = kDrinks.begin(); test != kDrinks.end();) {
+        const auto next = std::find_if(test, kDrinks.end(), [test](const DrinkFacts& facts) {
+            return facts.priceTest != test->priceTest;
+        });
+        if (const std::optional<Drink> drink = firstSelected(view, {test, next})) {
+            return {factsOf(*drink).price, drink};
         }
+        test = next;
     }
     return {kNoDrinkPrice, std::nullopt};
 }
@@ -96,7 +100,10 @@ void showItem(BillingView& view, const core::Region& region, const PricedItem& i
 
 void resetEntryFields(BillingView& view) {
     view.setSelected(kDefaultDrink, true);
-    for (const Drink other : kOtherDrinks) view.setSelected(other, false);
+    for (std::size_t index = 0; index < kDrinkCount; ++index) {
+        const auto other = static_cast<Drink>(index);
+        if (other != kDefaultDrink) view.setSelected(other, false);
+    }
     view.setCaption(ResultLabel::ItemAmount, "");
     view.setQuantityText("");
     view.focusQuantity();

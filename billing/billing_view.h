@@ -5,11 +5,9 @@
 #include <string>
 #include <string_view>
 
-namespace orvanne::billing {
+#include "billing/drinks.h"
 
-// The five drink options of the window, in the order the window lists them.
-enum class Drink { Cappuccino, Espresso, Latte, IcedLatte, IcedCappuccino };
-inline constexpr std::size_t kDrinkCount = static_cast<std::size_t>(Drink::IcedCappuccino) + 1;
+namespace orvanne::billing {
 
 // The four labels that show results.
 enum class ResultLabel { ItemAmount, SubTotal, Tax, Total };

@@ -68,6 +68,10 @@ FrmBilling::FrmBilling(const core::Region& region, QWidget* parent)
     setWindowIcon(appIcon());
     // What a task bar or a pager shows for the window when it has no room for the title.
     setWindowIconText(windowTitle());
+    // The window has a fixed size: no Maximize, which window managers and compositors that
+    // read the window's hints (_MOTIF_WM_HINTS on X11) would otherwise offer and act on.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     connectCommands();
     new ScreenCentring(*this);
 }

@@ -9,6 +9,7 @@
 #include <chrono>
 
 #include "window/accessible/announcement.h"
+#include "window/accessible/assistive_presses.h"
 #include "window/keys/type_ahead.h"
 #include "window/layout/frame_centring.h"
 #include "window/layout/title_room.h"
@@ -54,6 +55,7 @@ void meetLabelsAnew(const QMessageBox& box) {
 MessageBox::MessageBox(QWidget& owner) : owner_(owner), typeAhead_(new TypeAhead(owner)) {}
 
 void MessageBox::show(const QString& prompt, const QString& title, billing::MessageIcon icon) {
+    const OperationShowingBox showing;
     QMessageBox& shown = box();
     shown.setIcon(boxIcon(icon));
     shown.setWindowTitle(title);

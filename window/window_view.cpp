@@ -30,7 +30,7 @@ std::array<Control*, N> pick(const Controls& controls,
 }  // namespace
 
 WindowView::WindowView(QWidget& window, const Controls& controls)
-    : options_(pick(controls, kDrinkOptions)),
+    : options_(pick(controls, drinkOptions())),
       quantity_(*controls.txtQuantity),
       results_(pick(controls, kResults)),
       messageBox_(window) {}

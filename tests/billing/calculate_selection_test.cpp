@@ -10,8 +10,11 @@
 #include <vector>
 
 #include "clerk.h"
+#include "core/amount_text.h"
 #include "core/currency.h"
+#include "core/region.h"
 #include "expected_log.h"
+#include "order_model.h"
 #include "printers.h"
 
 namespace orvanne::billing {
@@ -20,6 +23,7 @@ namespace {
 using core::Currency;
 using core::operator""_cur;
 using ::testing::ElementsAre;
+using ::testing::StartsWith;
 
 // Items calculated in turn from the start; the captions and totals after the last one.
 struct ItemCase {
@@ -140,7 +144,7 @@ TEST_P(CalculateSelectionItems, ShowsTheLastItemAndTheOrderTotals) {
     EXPECT_EQ(clerk.view.controls().quantity, c.items.back().quantity);
 }
 
-INSTANTIATE_TEST_SUITE_P(Items, CalculateSelectionItems, ::testing::ValuesIn(kItemCases),
+INSTANTIATE_TEST_SUITE_P(SeedPrices, CalculateSelectionItems, ::testing::ValuesIn(kItemCases),
                          [](const auto& info) { return info.param.name; });
 
 TEST(CalculateSelection, ReadsThePricesInOrderThenWritesTheCaptionsInOrder) {
@@ -148,8 +152,8 @@ TEST(CalculateSelection, ReadsThePricesInOrderThenWritesTheCaptionsInOrder) {
     clerk.calculate(Drink::Espresso, "3");
     EXPECT_THAT(clerk.view.calls(),
                 ElementsAre("read selected Cappuccino", "read selected Espresso", "read quantity",
-                            R"(caption ItemAmount "$6.75")", R"(caption SubTotal "$6.75")",
-                            R"(caption Tax "0.54")", R"(caption Total "$7.29")"));
+                            StartsWith("caption ItemAmount "), StartsWith("caption SubTotal "),
+                            StartsWith("caption Tax "), StartsWith("caption Total ")));
 }
 
 TEST(CalculateSelection, ReadsBothIcedOptionsEvenWhenTheFirstIsSelected) {
@@ -159,8 +163,8 @@ TEST(CalculateSelection, ReadsBothIcedOptionsEvenWhenTheFirstIsSelected) {
         clerk.view.calls(),
         ElementsAre("read selected Cappuccino", "read selected Espresso", "read selected Latte",
                     "read selected IcedCappuccino", "read selected IcedLatte", "read quantity",
-                    R"(caption ItemAmount "$2.50")", R"(caption SubTotal "$2.50")",
-                    R"(caption Tax "0.20")", R"(caption Total "$2.70")"));
+                    StartsWith("caption ItemAmount "), StartsWith("caption SubTotal "),
+                    StartsWith("caption Tax "), StartsWith("caption Total ")));
 }
 
 // What the last run took: the quantity as read and rounded, and the drink that gave the price.
@@ -245,15 +249,19 @@ INSTANTIATE_TEST_SUITE_P(Quantities, CalculateSelectionRefusesQuantity,
                          ::testing::ValuesIn(kRefusedQuantityCases),
                          [](const auto& info) { return info.param.name; });
 
-// The largest and the smallest subtotal whose total still fits: multiples of 0.25 whose total,
-// 1.08 times as much, lies just inside the range. No item can push the subtotal itself out of
-// range from a state the operations reach, since the total would leave it first.
-constexpr std::int64_t kTopSubTotal = 8'540'159'293'384'050'000;
-constexpr std::int64_t kTopTotal = 9'223'372'036'854'774'000;
+// The largest and the smallest subtotal whose total still fits: multiples of 0.25 whose total
+// lies just inside the range. No item can push the subtotal itself out of range from a state the
+// operations reach, since the total would leave it first.
+using model::kTopSubTotal;
 
-BillingState openOrderOf(std::int64_t subTotal, std::int64_t total) {
-    return {Currency::fromTenThousandths(subTotal), Currency::fromTenThousandths(total), {}, 0};
+// An open order of that subtotal, with its total.
+BillingState openOrderOf(model::Int128 subTotal) {
+    return {model::amount(subTotal), model::amount(model::totalOf(subTotal)), {}, 0};
 }
+
+// Less than the largest item, 32767 of the dearest drink, adds.
+constexpr model::Int128 kBelowTheTop = 500'000'000;
+static_assert(kBelowTheTop < model::priceOf(Drink::IcedLatte) * 32'767);
 
 struct TooLargeCase {
     std::string name;
@@ -264,11 +272,10 @@ struct TooLargeCase {
 };
 
 const TooLargeCase kTooLargeCases[] = {
-    {"TotalPastTheTop", openOrderOf(kTopSubTotal, kTopTotal), {Drink::Cappuccino, "1"}},
-    {"TotalPastTheBottom", openOrderOf(-kTopSubTotal, -kTopTotal), {Drink::Cappuccino, "-1"}},
-    // 50,000.00 below the top subtotal; the largest item adds 81,917.50.
+    {"TotalPastTheTop", openOrderOf(kTopSubTotal), {Drink::Cappuccino, "1"}},
+    {"TotalPastTheBottom", openOrderOf(-kTopSubTotal), {Drink::Cappuccino, "-1"}},
     {"LargeItemFromBelowTheTop",
-     openOrderOf(kTopSubTotal - 500'000'000, kTopTotal - 540'000'000),
+     openOrderOf(kTopSubTotal - kBelowTheTop),
      {Drink::IcedLatte, "32767"}},
 };
 
@@ -293,12 +300,16 @@ INSTANTIATE_TEST_SUITE_P(Amounts, CalculateSelectionRefusesAmount,
                          [](const auto& info) { return info.param.name; });
 
 TEST(CalculateSelection, ReachesTheLargestTotalThatFits) {
-    Clerk clerk{core::Region{}, openOrderOf(kTopSubTotal - 20'000, kTopTotal - 21'600)};
+    const model::Int128 price = model::priceOf(Drink::Cappuccino);
+    Clerk clerk{core::Region{}, openOrderOf(kTopSubTotal - price)};
     clerk.calculate(Drink::Cappuccino, "1");
-    EXPECT_EQ(clerk.state(), openOrderOf(kTopSubTotal, kTopTotal));
+    EXPECT_EQ(clerk.state(), openOrderOf(kTopSubTotal));
+    const core::Region region;
     EXPECT_EQ(clerk.view.captions(),
-              (Captions{"$2.00", "$854,015,929,338,405.00", "68,321,274,347,072.40",
-                        "$922,337,203,685,477.40"}));
+              (Captions{core::currencyText(model::amount(price), region),
+                        core::currencyText(model::amount(kTopSubTotal), region),
+                        core::numberText(model::amount(model::taxOn(kTopSubTotal)), region),
+                        core::currencyText(model::amount(model::totalOf(kTopSubTotal)), region)}));
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
-TEST(ClearForNextItem, ResetsTheEntryFieldsInOrderAndKeepsTheTotalsOnShow) {
+TEST(ClearForNextItem, ResetsTheEntryFieldsInOrderAndKeepsTheTotalsOnShowAtSeedPrices) {
     Clerk clerk;
     clerk.pricedOneAndEnteredTheNext("2");
     const BillingState stateBefore = clerk.state();

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "billing/billing_view.h"
+#include "billing/drinks.h"
 #include "support/expected_texts.h"
 
 // What the recording view logs for the steps several operations share, written out once.
@@ -13,11 +15,16 @@ namespace orvanne::billing {
 
 namespace expected = orvanne::testing::expected;
 
-// The entry fields put back as at start: Cappuccino alone selected, the item amount blanked,
-// the quantity emptied and focused.
-inline const std::vector<std::string> kEntryFieldsResetLog{
-    "select Cappuccino",       "deselect Espresso",        "deselect Latte", "deselect IcedLatte",
-    "deselect IcedCappuccino", R"(caption ItemAmount "")", R"(quantity "")", "focus quantity"};
+// The entry fields put back as at start: Cappuccino selected, then every other drink deselected
+// in the window's order, the item amount blanked, the quantity emptied and focused.
+inline const std::vector<std::string> kEntryFieldsResetLog = [] {
+    std::vector<std::string> lines{"select Cappuccino"};
+    for (std::size_t index = 1; index < kDrinkCount; ++index) {
+        lines.push_back("deselect " + std::string{factsOf(static_cast<Drink>(index)).name});
+    }
+    lines.insert(lines.end(), {R"(caption ItemAmount "")", R"(quantity "")", "focus quantity"});
+    return lines;
+}();
 
 // The order's totals blanked: subtotal, tax and total due.
 inline const std::vector<std::string> kTotalsBlankedLog{R"(caption SubTotal "")",

@@ -26,7 +26,7 @@ constexpr std::int16_t kMostOrders = std::numeric_limits<std::int16_t>::max();
 const std::string kNoOrderToClear = warningLog(expected::kNoOrderToClear);
 const Captions kBlankCaptions{};
 
-TEST(NewOrder, ClearsTheEntryFieldsThenBlanksTheTotalsAndClosesTheOrder) {
+TEST(NewOrder, ClearsTheEntryFieldsThenBlanksTheTotalsAndClosesTheOrderAtSeedPrices) {
     Clerk clerk;
     clerk.pricedOneAndEnteredTheNext("2");
 
@@ -46,7 +46,7 @@ TEST(NewOrder, RightAfterStartWarnsBeforeBlankingTheTotals) {
     EXPECT_EQ(clerk.state(), BillingState{});
 }
 
-TEST(NewOrder, PressedTwiceCountsOnce) {
+TEST(NewOrder, PressedTwiceCountsOnceAtSeedPrices) {
     Clerk clerk;
     clerk.calculate(Drink::Espresso, "3");
     clerk.billing.newOrder();
@@ -59,7 +59,7 @@ TEST(NewOrder, PressedTwiceCountsOnce) {
     EXPECT_EQ(clerk.state(), (BillingState{{}, {}, 7.29_cur, 1}));
 }
 
-TEST(NewOrder, ANegativeOrderLowersTheSales) {
+TEST(NewOrder, ANegativeOrderLowersTheSalesAtSeedPrices) {
     Clerk clerk;
     clerk.calculate(Drink::Espresso, "3");
     clerk.billing.newOrder();
@@ -143,7 +143,7 @@ TEST(NewOrder, AtTheLimitsWithoutAnOpenOrderOnlyWarnsAsUsual) {
     EXPECT_EQ(clerk.state(), day);
 }
 
-TEST(NewOrder, ClosesAtMost32767OrdersInARun) {
+TEST(NewOrder, ClosesAtMost32767OrdersInARunAtSeedPrices) {
     Clerk clerk;
     for (int order = 0; order < kMostOrders; ++order) {
         clerk.calculate(Drink::Cappuccino, "1");

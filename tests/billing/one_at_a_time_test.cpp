@@ -110,12 +110,12 @@ TEST_P(Reentry, DoesNothingAndLeavesTheRunningOperationAsItWouldBeAlone) {
     EXPECT_EQ(alone.state(), c.outer.stateAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(OneOperationAtATime, Reentry, ::testing::ValuesIn(reentryCases()),
+INSTANTIATE_TEST_SUITE_P(SeedPrices, Reentry, ::testing::ValuesIn(reentryCases()),
                          [](const ::testing::TestParamInfo<ReentryCase>& info) {
                              return info.param.outer.name + "Then" + info.param.inner.name;
                          });
 
-TEST(OneOperationAtATime, OperationsRunAgainOnceTheBoxHasClosed) {
+TEST(OneOperationAtATime, OperationsRunAgainOnceTheBoxHasClosedAtSeedPrices) {
     Clerk clerk;
     twoCappuccinoTyped(clerk);
     ASSERT_TRUE(clerk.billing.newOrder());  // warns: no order to clear

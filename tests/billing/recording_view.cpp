@@ -7,8 +7,6 @@
 namespace orvanne::billing {
 namespace {
 
-constexpr std::array<std::string_view, kDrinkCount> kDrinkNames{"Cappuccino", "Espresso", "Latte",
-                                                                "IcedLatte", "IcedCappuccino"};
 constexpr std::array<std::string_view, kResultLabelCount> kLabelNames{"ItemAmount", "SubTotal",
                                                                       "Tax", "Total"};
 
@@ -19,7 +17,6 @@ std::string quoted(std::string_view text) {
     return result;
 }
 
-std::size_t indexOf(Drink drink) { return static_cast<std::size_t>(drink); }
 std::size_t indexOf(ResultLabel label) { return static_cast<std::size_t>(label); }
 
 }  // namespace
@@ -89,7 +86,9 @@ std::vector<std::string> RecordingView::describeAll(bool withReads) const {
 }
 
 std::string RecordingView::describe(const Call& call) const {
-    const auto drink = [&call] { return std::string{kDrinkNames[call.subject]}; };
+    const auto drink = [&call] {
+        return std::string{factsOf(static_cast<Drink>(call.subject)).name};
+    };
     switch (call.kind) {
         case CallKind::ReadSelected:
             return "read selected " + drink();

@@ -11,8 +11,11 @@
 #include <string_view>
 #include <vector>
 
+#include "billing/prices.h"
 #include "clerk.h"
 #include "core/currency.h"
+#include "order_model.h"
+#include "support/currency_printer.h"
 #include "support/expected_texts.h"
 
 // A long random walk through the four operations, checked at every step against a model of the
@@ -22,20 +25,19 @@ namespace {
 
 using core::Currency;
 
-__extension__ using Int128 = __int128;
+using model::Int128;
+using model::kLargest;
+using model::kSmallest;
+using model::priceOf;
+using model::totalOf;
 
 constexpr int kDays = 100;
 constexpr int kStepsPerDay = 10'000;
 constexpr std::uint64_t kSeed = 20'240'611;
 
-constexpr Int128 kLargest = std::numeric_limits<std::int64_t>::max();
-constexpr Int128 kSmallest = std::numeric_limits<std::int64_t>::min();
 constexpr int kMostOrders = std::numeric_limits<std::int16_t>::max();
 
 bool fits(Int128 amount) { return amount >= kSmallest && amount <= kLargest; }
-
-// The unit prices in ten-thousandths, by Drink.
-constexpr std::array<Int128, kDrinkCount> kPrices{20'000, 22'500, 17'500, 25'000, 25'000};
 
 struct ExpectedMessage {
     std::string_view title;
@@ -115,6 +117,27 @@ struct Model {
     bool operator==(const Model&) const = default;
 };
 
+std::string text(Int128 tenThousandths) {
+    return ::testing::PrintToString(model::amount(tenThousandths));
+}
+
+// Each field in which the state differs from the model, with both values; empty where none does.
+std::string fieldsApart(const Model& state, const Model& model) {
+    std::string fault;
+    const auto compare = [&fault](std::string_view field, Int128 shown, Int128 modelled,
+                                  auto print) {
+        if (shown == modelled) return;
+        fault += fault.empty() ? "" : "; ";
+        fault += std::string{field} + " is " + print(shown) + ", the model has " + print(modelled);
+    };
+    compare("curSubTotal", state.subTotal, model.subTotal, text);
+    compare("curTotal", state.total, model.total, text);
+    compare("curGrandTotal", state.grandTotal, model.grandTotal, text);
+    compare("intOrderCount", state.orderCount, model.orderCount,
+            [](Int128 count) { return std::to_string(static_cast<int>(count)); });
+    return fault;
+}
+
 // What one step should show, and whether it should leave the state and the controls as they
 // were (as every refused operation must).
 struct Expected {
@@ -124,16 +147,16 @@ struct Expected {
 
 Expected refusal(const ExpectedMessage& message) { return {{message}, true}; }
 
-// An open order of the given subtotal, a multiple of 0.25, with its total 1.08 times as much.
-BillingState openOrder(std::int64_t subTotal, int orderCount) {
-    return {Currency::fromTenThousandths(subTotal),
-            Currency::fromTenThousandths(subTotal / 100 * 108),
+// An open order of the given subtotal with its total.
+BillingState openOrder(Int128 subTotal, int orderCount) {
+    return {model::amount(subTotal),
+            model::amount(totalOf(subTotal)),
             {},
             static_cast<std::int16_t>(orderCount)};
 }
 
-// 405.00 short of the largest subtotal whose total fits.
-constexpr std::int64_t kNearTopSubTotal = 8'540'159'293'380'000'000;
+// 405.00 short of the largest subtotal whose total fits: a few hundred items reach the limit.
+constexpr Int128 kNearTopSubTotal = model::kTopSubTotal - 4'050'000;
 
 // Where each day starts: at zero and close to each limit, so that every refusal is reached.
 const std::vector<BillingState> kStarts = {
@@ -163,7 +186,7 @@ public:
     ::testing::AssertionResult step() {
         const Expected expected = runRandomOperation();
         count(clerk_.view.messages());
-        if (const std::string_view fault = check(expected); !fault.empty()) {
+        if (const std::string fault = check(expected); !fault.empty()) {
             return ::testing::AssertionFailure() << operation_ << ", quantity box \""
                                                  << controlsBefore_.quantity << "\": " << fault;
         }
@@ -204,9 +227,10 @@ private:
         clerk_.view.type(quantity_.text);
         press("Calculate Selection", &Billing::calculateSelection);
         if (quantity_.refusal) return refusal(*quantity_.refusal);
-        const Int128 price = drinkIndex < kDrinkCount ? kPrices[drinkIndex] : 0;
+        const Int128 price = drinkIndex < kDrinkCount ? priceOf(static_cast<Drink>(drinkIndex))
+                                                      : kNoDrinkPrice.tenThousandths();
         const Int128 subTotal = model_.subTotal + price * quantity_.quantity;
-        const Int128 total = subTotal + subTotal * 800 / 10'000;
+        const Int128 total = totalOf(subTotal);
         if (!fits(subTotal) || !fits(total)) return refusal(kItemTooLarge);
         model_.subTotal = subTotal;
         model_.total = total;
@@ -244,20 +268,43 @@ private:
         return expected;
     }
 
-    std::string_view check(const Expected& expected) const {
+    std::string check(const Expected& expected) const {
         const BillingState& state = clerk_.state();
-        if (Model::of(state) != model_) return "the state differs from the model";
-        const Int128 subTotal = state.curSubTotal.tenThousandths();
-        if (subTotal * 800 % 10'000 != 0 ||
-            state.curTotal.tenThousandths() != subTotal + subTotal * 800 / 10'000) {
-            return "curTotal is not curSubTotal plus 8 % of it";
+        if (const std::string fault = fieldsApart(Model::of(state), model_); !fault.empty()) {
+            return fault;
         }
-        if (expected.changesNothing &&
-            (clerk_.view.controls() != controlsBefore_ || state != stateBefore_)) {
-            return "an operation that should change nothing changed something";
+        if (state.curTotal.tenThousandths() != totalOf(state.curSubTotal.tenThousandths())) {
+            return "curTotal is not curSubTotal plus its tax";
         }
-        if (!messagesAre(expected.messages)) return "unexpected messages";
+        if (expected.changesNothing) {
+            if (const std::string fault = changed(clerk_.view.controls(), state); !fault.empty()) {
+                return "refused, yet changed " + fault;
+            }
+        }
+        if (!messagesAre(expected.messages)) return "unexpected messages: " + shownMessages();
         return {};
+    }
+
+    // What differs from before the operation: the controls that changed, then the fields.
+    std::string changed(const Controls& controls, const BillingState& state) const {
+        std::string fault;
+        const auto note = [&fault](bool differs, std::string_view what) {
+            if (differs) fault += (fault.empty() ? "" : ", ") + std::string{what};
+        };
+        note(controls.selected != controlsBefore_.selected, "the selected option");
+        note(controls.quantity != controlsBefore_.quantity, "the quantity text");
+        note(controls.captions != controlsBefore_.captions, "a result caption");
+        const std::string fields = fieldsApart(Model::of(state), Model::of(stateBefore_));
+        note(!fields.empty(), fields);
+        return fault;
+    }
+
+    std::string shownMessages() const {
+        std::string shown = "[";
+        for (const ShownMessage& message : clerk_.view.messages()) {
+            shown += "\"" + message.title + ": " + message.prompt + "\" ";
+        }
+        return shown + "]";
     }
 
     bool messagesAre(const std::vector<ExpectedMessage>& expected) const {

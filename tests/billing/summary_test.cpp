@@ -89,10 +89,10 @@ TEST_P(SummaryFigures, ReportsTheCountAndTheAverageSale) {
     EXPECT_FALSE(clerk.state().hasOpenOrder());
 }
 
-INSTANTIATE_TEST_SUITE_P(Days, SummaryFigures, ::testing::ValuesIn(kFiguresCases),
+INSTANTIATE_TEST_SUITE_P(SeedPrices, SummaryFigures, ::testing::ValuesIn(kFiguresCases),
                          [](const auto& info) { return info.param.name; });
 
-TEST(Summary, PromptIsTwoLinesJoinedByCarriageReturnAndLineFeed) {
+TEST(Summary, PromptIsTwoLinesJoinedByCarriageReturnAndLineFeedAtSeedPrices) {
     Clerk clerk;
     clerk.calculate(Drink::Espresso, "3");
     clerk.billing.newOrder();
@@ -108,7 +108,7 @@ TEST(Summary, PromptIsTwoLinesJoinedByCarriageReturnAndLineFeed) {
                                  std::string{expected::kSummaryTitle}, MessageIcon::Information}));
 }
 
-TEST(Summary, ClosesTheOpenOrderBeforeReporting) {
+TEST(Summary, ClosesTheOpenOrderBeforeReportingAtSeedPrices) {
     Clerk clerk;
     clerk.calculate(Drink::Espresso, "3");
     clerk.billing.newOrder();
@@ -124,7 +124,7 @@ TEST(Summary, ClosesTheOpenOrderBeforeReporting) {
     EXPECT_EQ(clerk.state(), (BillingState{{}, {}, 11.07_cur, 2}));
 }
 
-TEST(Summary, RunAgainShowsTheSameFiguresAndChangesNothing) {
+TEST(Summary, RunAgainShowsTheSameFiguresAndChangesNothingAtSeedPrices) {
     Clerk clerk;
     clerk.calculate(Drink::Espresso, "3");
     clerk.billing.newOrder();

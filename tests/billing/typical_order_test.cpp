@@ -20,7 +20,7 @@ using ::testing::ElementsAre;
 constexpr Selection kOnlyCappuccino{true, false, false, false, false};
 
 // 3 Espresso, Esc, 1 Cappuccino, New Order, Summary.
-TEST(TypicalOrder, FromTheFirstItemToTheSummary) {
+TEST(TypicalOrder, FromTheFirstItemToTheSummaryAtSeedPrices) {
     Clerk clerk;
     clerk.calculate(Drink::Espresso, "3");
     EXPECT_EQ(clerk.view.captions(), (Captions{"$6.75", "$6.75", "0.54", "$7.29"}));
@@ -49,7 +49,7 @@ TEST(TypicalOrder, FromTheFirstItemToTheSummary) {
 
 // In a German region the amounts follow its format, and so does the quantity: "1,5" is one and a
 // half, which rounds to the even 2.
-TEST(TypicalOrder, InAGermanRegion) {
+TEST(TypicalOrder, InAGermanRegionAtSeedPrices) {
     Clerk clerk{core::Region::fromLocale("de_DE.UTF-8")};
     clerk.calculate(Drink::Espresso, "3");
     EXPECT_EQ(clerk.view.captions(), (Captions{"6,75 €", "6,75 €", "0,54", "7,29 €"}));

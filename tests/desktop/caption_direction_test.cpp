@@ -39,16 +39,17 @@ QRect inkBounds(const QImage& image, QRgb background) {
     return bounds;
 }
 
-QRgb background(const QLabel& label) { return label.palette().color(QPalette::Window).rgb(); }
-
 // The label's caption as the window shows it, inside the frame.
 QImage shown(QLabel& label) {
     return label.grab().toImage().convertToFormat(QImage::Format_RGB32).copy(label.contentsRect());
 }
 
+// What the label shows behind its caption: the panel of the box it sits in, as on screen.
+QRgb background(QLabel& label) { return shown(label).pixel(0, 0); }
+
 // `text` drawn at the left of an area the size of the label's contents, in the label's font and
 // colours, with `flags` choosing its direction.
-QImage drawn(const QLabel& label, const QString& text, int flags) {
+QImage drawn(QLabel& label, const QString& text, int flags) {
     QImage image(label.contentsRect().size(), QImage::Format_RGB32);
     image.fill(background(label));
     QPainter painter(&image);
@@ -59,9 +60,7 @@ QImage drawn(const QLabel& label, const QString& text, int flags) {
     return image;
 }
 
-QImage leftToRight(const QLabel& label) {
-    return drawn(label, label.text(), Qt::TextForceLeftToRight);
-}
+QImage leftToRight(QLabel& label) { return drawn(label, label.text(), Qt::TextForceLeftToRight); }
 
 // Where in `image` the ink of `expected` (drawn from x = 0), both on `paper`, shows unchanged:
 // the x at which the caption starts, or empty when the two differ beyond their place.

@@ -6,6 +6,9 @@ shell frames it as on X11: the window's frame centred in the work area, no Maxim
 fixed-size window, each message box over the window, the typical order typed in bursts through
 the nested shell's own keyboard. QT_QPA_PLATFORM=wayland still starts it natively.
 
+With ORVANNE_GNOME_KEY_ORDER=1 it checks only the order of keys typed in bursts around
+message boxes, on a fresh program for each trial (check_key_order).
+
 Usage: /usr/bin/python3 gnome_wayland_client.py PROGRAM OUT_DIR SHELL_LOG SHELL_PID
        (tests/support on PYTHONPATH)
 Exits non-zero with a message on the first check that fails; saves the Summary box's screenshot
@@ -20,6 +23,7 @@ import sys
 
 import program_state
 import title_bar
+from checks import watch_program
 from title_bar import CheckFailed, output, wait_for
 from window_checks import ProgramChecks, active_window, visible_windows
 
@@ -129,6 +133,7 @@ def check_native_by_hand(shell, program):
     """QT_QPA_PLATFORM=wayland chooses the Wayland plugin, as the user asked."""
     process = subprocess.Popen([program], env=shell.program_environment(
         QT_QPA_PLATFORM="wayland"))
+    watch_program(process)
     try:
         plugin = wait_for("the program to load a platform plugin",
                           lambda: platform_plugin(process.pid))
@@ -138,12 +143,14 @@ def check_native_by_hand(shell, program):
     finally:
         process.kill()
         process.wait()
+        watch_program(None)
 
 
 def start_through_xwayland(shell, program):
     """With the session's own environment the program starts on XWayland; its window shows
     there and is active."""
     process = subprocess.Popen([program], env=shell.program_environment())
+    watch_program(process)
     plugin = wait_for("the program to load a platform plugin",
                       lambda: platform_plugin(process.pid))
     if plugin != "libqxcb.so":
@@ -164,6 +171,22 @@ def start_through_xwayland(shell, program):
     return process, window
 
 
+def check_key_order(shell, program, out_dir):
+    """Bursts of keys around message boxes typed through the shell's keyboard, each on a fresh
+    program as the session starts it, read over AT-SPI (key_order_client.py, which the
+    environment's ORVANNE_* settings steer)."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    environment = shell.program_environment(
+        DISPLAY=shell.outer, ORVANNE_PLATFORM="xwayland",
+        ORVANNE_XWAYLAND_DISPLAY=shell.x_display, ORVANNE_XWAYLAND_AUTHORITY=shell.xauthority,
+        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    status = subprocess.run([os.path.join(here, "..", "support", "with_atspi_bus"),
+                             sys.executable, os.path.join(here, "key_order_client.py"), program,
+                             out_dir], env=environment).returncode
+    if status != 0:
+        raise CheckFailed("a burst of keys did not act in the order typed")
+
+
 def main():
     program, out_dir, log, shell_pid = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4])
     process = None
@@ -172,6 +195,10 @@ def main():
         shell = Shell(log, shell_pid)
         shell.focus()
         shell.leave_overview()
+        if os.environ.get("ORVANNE_GNOME_KEY_ORDER") == "1":
+            check_key_order(shell, program, out_dir)
+            print("PASS: the keys in GNOME's Wayland session")
+            return
         check_native_by_hand(shell, program)
         # From here on the X tools read XWayland, and screenshots come from the outer server.
         os.environ.update(DISPLAY=shell.x_display, XAUTHORITY=shell.xauthority)

@@ -14,10 +14,12 @@ ORVANNE_SEQUENCES (names to run, separated by ";"; default all), ORVANNE_ACCESSI
 switch Qt's accessibility on, for runs with no screen reader to switch it on), ORVANNE_OVERLAP_MS
 (type each burst as presses this many ms apart, each plain key let go after the next is down, in
 place of the delays), ORVANNE_PLATFORM (wayland: run the program on the Wayland compositor of
-WAYLAND_DISPLAY, with the keys typed on the X server that shows it), ORVANNE_KEYBOARD (setxkbmap's
-arguments for the keyboard to type on, "-layout us,ru", say), ORVANNE_GROUP (the group of it to
-type on, from 0), ORVANNE_IBUS (1: with IBus running as the program's input method; or the name
-of the IBus engine to run it with, libpinyin say).
+WAYLAND_DISPLAY, with the keys typed on the X server that shows it; xwayland: run it as the
+session starts it, through the compositor's XWayland at ORVANNE_XWAYLAND_DISPLAY with the
+authority file ORVANNE_XWAYLAND_AUTHORITY, the keys typed on DISPLAY), ORVANNE_KEYBOARD
+(setxkbmap's arguments for the keyboard to type on, "-layout us,ru", say), ORVANNE_GROUP (the
+group of it to type on, from 0), ORVANNE_IBUS (1: with IBus running as the program's input
+method; or the name of the IBus engine to run it with, libpinyin say).
 """
 
 import collections
@@ -27,9 +29,11 @@ import subprocess
 import sys
 import time
 
+import program_state
 import pyatspi
 
 from checks import TIMEOUT_SECONDS as LIMIT_SECONDS
+from checks import program_ended, watch_program
 from expected_texts import SUMMARY_TITLE, TYPICAL_SUMMARY_PROMPT, summary_prompt
 from keyboards import Keyboard, start_ibus, stop_input_method
 
@@ -72,6 +76,9 @@ SEQUENCES = {
     "1 2 alt+o Return alt+n alt+s": (
         None, "1 2 alt+o Return alt+n alt+s", None,
         (BLANK, "", "Cappuccino", f"{SUMMARY_TITLE}: {summary_prompt(1, '$29.16')}")),
+    "Summary box, then 7 Return": (
+        "1 Return alt+n", "alt+s Return 7 Return", None,
+        (results("$14.00", "$14.00", "1.12", "$15.12"), "7", "Cappuccino", None)),
     "alt+n Escape 2 Return alt+n, then Summary": (
         None, "alt+n Escape 2 Return alt+n", ("alt+s", CLEAR),
         (BLANK, "", "Cappuccino", f"{SUMMARY_TITLE}: {summary_prompt(1, '$4.32')}")),
@@ -196,16 +203,27 @@ def ready(app):
 def wait_until(probe):
     deadline = time.monotonic() + LIMIT_SECONDS
     while time.monotonic() < deadline:
+        ended = program_ended()
         found = probe()
         if found:
             return found
+        if ended:
+            raise RuntimeError(f"the program ended ({ended})")
         time.sleep(0.05)
     raise RuntimeError("timed out")
+
+
+def focus_of_program(environment):
+    """Where the X focus is on the program's X server, to tell where lost keys went."""
+    if "DISPLAY" not in environment:
+        return "no X server"
+    return program_state.focus(env=environment)
 
 
 def trial(program, environment, sequence, delay):
     before, burst, after, expected = sequence
     process = subprocess.Popen([program], env=environment)
+    watch_program(process)
     try:
         app = wait_until(lambda: application(process.pid))
         wait_until(lambda: ready(app))
@@ -220,8 +238,13 @@ def trial(program, environment, sequence, delay):
             settled(app, start, between)
             start = outcome(app)
             type_keys(keys, 100)
-        return settled(app, start, expected)
+        found = settled(app, start, expected)
+        if found != expected:
+            print(f"{burst!r} at {delay} ms gave {found!r}; {focus_of_program(environment)}",
+                  flush=True)
+        return found
     finally:
+        watch_program(None)
         process.send_signal(signal.SIGTERM)
         process.wait()
 
@@ -237,6 +260,13 @@ def main():
         # The program on the compositor of WAYLAND_DISPLAY; xdotool still types on DISPLAY.
         environment.update(QT_QPA_PLATFORM="wayland", XDG_SESSION_TYPE="wayland")
         del environment["DISPLAY"]
+    elif os.environ.get("ORVANNE_PLATFORM") == "xwayland":
+        # As a Wayland session starts it, on the compositor's XWayland; xdotool types on DISPLAY,
+        # the X server that shows the compositor.
+        del environment["QT_QPA_PLATFORM"]
+        environment.update(DISPLAY=os.environ["ORVANNE_XWAYLAND_DISPLAY"],
+                           XAUTHORITY=os.environ["ORVANNE_XWAYLAND_AUTHORITY"],
+                           XDG_SESSION_TYPE="wayland")
     if os.environ.get("ORVANNE_ACCESSIBILITY_ON") == "1":
         environment["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
     global KEYBOARD
@@ -248,13 +278,22 @@ def main():
     for name in chosen:
         sequence = SEQUENCES[name]
         for delay in delays:
-            seen = collections.Counter(trial(program, environment, sequence, delay)
-                                       for _ in range(trials))
+            seen = collections.Counter()
+            for _ in range(trials):
+                found = trial(program, environment, sequence, delay)
+                seen[found] += 1
+                # Checking, one wrong outcome fails the run: each further one waits out the limit.
+                if CHECKING and found != sequence[3]:
+                    break
             right = seen.pop(sequence[3], 0)
             failed = failed or bool(seen)
             wrong = "; ".join(f"{count}x {found!r}" for found, count in seen.items())
             print(f"{name} | D={delay} | {right}/{trials}" + (f" | {wrong}" if wrong else ""),
                   flush=True)
+            if CHECKING and failed:
+                break
+        if CHECKING and failed:
+            break
     stop_input_method(ibus)
     if CHECKING and failed:
         print("FAIL: a burst did not act in the order typed", file=sys.stderr)

@@ -12,6 +12,8 @@ import time
 
 import pyatspi
 
+from checks import program_ended
+
 
 def applications_of(pid, name):
     desktop = pyatspi.Registry.getDesktop(0)
@@ -37,6 +39,8 @@ def main():
                 break
         except Exception as error:  # the bus's tree changes while the program starts
             seen = [error]
+        if ended := program_ended():
+            sys.exit(f"FAIL: the program ended ({ended}) before it showed the window {title!r}")
         time.sleep(0.05)
     else:
         sys.exit(f"FAIL: no application with the window {title!r} within {seconds} s "

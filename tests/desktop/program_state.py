@@ -13,9 +13,9 @@ from title_bar import WAIT_SECONDS
 STACK_SECONDS = max(WAIT_SECONDS, 30)
 
 
-def run(*command, seconds=WAIT_SECONDS):
+def run(*command, seconds=WAIT_SECONDS, env=None):
     try:
-        result = subprocess.run(command, capture_output=True, text=True, timeout=seconds)
+        result = subprocess.run(command, capture_output=True, text=True, timeout=seconds, env=env)
     except (OSError, subprocess.TimeoutExpired) as error:
         return f"({' '.join(command)}: {error})"
     return (result.stdout + result.stderr).strip()
@@ -73,9 +73,10 @@ def describe(process):
     return "\n".join(parts)
 
 
-def focus():
-    """Which window has the X input focus and which the window manager calls active."""
-    focused = run("xdotool", "getwindowfocus")
-    name = run("xdotool", "getwindowfocus", "getwindowname")
-    active = run("xprop", "-root", "_NET_ACTIVE_WINDOW")
+def focus(env=None):
+    """Which window has the X input focus and which the window manager calls active, on the X
+    server of `env` (by default this process's)."""
+    focused = run("xdotool", "getwindowfocus", env=env)
+    name = run("xdotool", "getwindowfocus", "getwindowname", env=env)
+    active = run("xprop", "-root", "_NET_ACTIVE_WINDOW", env=env)
     return f"the X focus: {focused} ({name!r}); {active}"

@@ -12,6 +12,7 @@ import subprocess
 import sys
 
 import program_state
+from checks import watch_program
 from title_bar import CheckFailed, output, wait_for
 from window_checks import ProgramChecks, active_window, visible_windows
 
@@ -65,6 +66,7 @@ def main():
         wait_for_window_manager(wm_pid)
         process = subprocess.Popen([program], env=dict(os.environ, QT_QPA_PLATFORM="xcb",
                                                        LC_ALL="en_US.UTF-8"))
+        watch_program(process)
         window = wait_for_window(process)
         wait_for("the window to be active", lambda: active_window() == window)
         check_theme(process.pid)

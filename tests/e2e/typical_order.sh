@@ -26,7 +26,7 @@ any_box='^(Numeric Test|Customer Order|Dovrane Summary)$'
 # Prints the box's window id.
 box_appears() {
     local box
-    box=$(timeout "$wait_seconds" xdotool search --sync --onlyvisible --name "^$1\$" | head -n1) ||
+    box=$(find_window --onlyvisible --name "^$1\$") ||
         fail "no box titled '$1' appeared"
     (($(boxes_shown "$any_box") == 1)) || fail "two message boxes at once"
     wait_until has_focus "$box" || fail "the box '$1' did not take the keyboard focus"
@@ -47,7 +47,8 @@ shot() { import -window root "$out_dir/$1"; echo "screenshot $out_dir/$1"; }
 start_program() {
     "$program" &
     program_pid=$!
-    window=$(timeout "$wait_seconds" xdotool search --sync --name '^Orvanne$' | head -n1) ||
+    watch_program "$program_pid"
+    window=$(find_window --name '^Orvanne$') ||
         fail "the window did not appear"
     # No window manager runs: the program takes the keyboard focus itself when it starts.
     wait_until has_focus "$window" || fail "the window did not take the keyboard focus"

@@ -12,13 +12,16 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "modal_boxes.h"
 #include "wait_limit.h"
 #include "window/frm_billing.h"
+#include "window/layout/layout.h"
 #include "window/message_box.h"
+#include "window/utf8_text.h"
 #include "window_fixture.h"
 
 using namespace orvanne::window;
@@ -352,11 +355,13 @@ void AccessibleWindowTest::quantityBoxEditedThroughItsInterface() {
 void AccessibleWindowTest::accessKeysReadAlike_data() {
     QTest::addColumn<QString>("keyBinding");
     // As Qt reads a push button's: Alt and the capital letter, whatever its case in the caption.
-    QTest::newRow("optCappuccino") << "Alt+A";
-    QTest::newRow("optEspresso") << "Alt+O";
-    QTest::newRow("optLatte") << "Alt+T";
-    QTest::newRow("optIcedLatte") << "Alt+I";
-    QTest::newRow("optIcedCappuccino") << "Alt+P";
+    for (const orvanne::window::ControlRow& row : orvanne::window::controlRows()) {
+        if (row.kind() != orvanne::window::ControlKind::OptionButton) continue;
+        const QChar key = orvanne::window::fromUtf8(row.caption.substr(row.caption.find('&') + 1))
+                              .front()
+                              .toUpper();
+        QTest::newRow(std::string{row.name}.c_str()) << QStringLiteral("Alt+") + key;
+    }
     QTest::newRow("cmdCalculate") << "Alt+C";
     QTest::newRow("cmdClear") << "Alt+L";
     QTest::newRow("cmdNewOrder") << "Alt+N";
@@ -365,6 +370,8 @@ void AccessibleWindowTest::accessKeysReadAlike_data() {
 void AccessibleWindowTest::accessKeysReadAlike() {
     QFETCH(QString, keyBinding);
     FrmBilling billingWindow(unitedStates());
+    // A push button offers its press only while it shows.
+    billingWindow.show();
     QAccessibleInterface& pressed = accessible(*control(billingWindow, QTest::currentDataTag()));
     QAccessibleActionInterface* actions = pressed.actionInterface();
     QVERIFY(actions != nullptr);

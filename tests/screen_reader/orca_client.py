@@ -12,7 +12,7 @@ import subprocess
 import sys
 import time
 
-from checks import TIMEOUT_SECONDS, CheckFailed, run_checks
+from checks import TIMEOUT_SECONDS, CheckFailed, program_ended, run_checks
 from speech_log import POLL_SECONDS, SpeechLog
 from typical_order_speech import STEPS
 
@@ -83,6 +83,9 @@ def hear(log, start, step):
         heard = log.spoken[start:]
         if said_enough(heard, step) and log.quiet_for(QUIET_SECONDS):
             return heard
+        if ended := program_ended():
+            raise CheckFailed(f"the program ended ({ended}) before Orca said {step.said!r}; "
+                              f"it said {heard!r}")
         time.sleep(POLL_SECONDS)
     return log.spoken[start:]
 

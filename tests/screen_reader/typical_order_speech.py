@@ -19,6 +19,7 @@ so each review here is left before the next operation.
 import re
 from collections import namedtuple
 
+from drinks import DRINKS, OPTIONS
 from orca import orca_platform
 
 from expected_texts import (CUSTOMER_ORDER, NO_DATA, NO_ORDER_TO_CLEAR, NUMERIC_TEST,
@@ -168,14 +169,12 @@ STEPS = [
     typing("delete it", "key BackSpace BackSpace BackSpace BackSpace BackSpace", "00004"),
 
     # Each option with its price, the group named once; each push button by its caption.
-    Step("Tab to the options", "key Tab", entering_options("Cappuccino  $2")),
+    Step("Tab to the options", "key Tab", entering_options(OPTIONS[0])),
     Step("where am I", "key KP_Enter",
-         say("where am I, option", text="Cappuccino  $2", key="A")),
-    Step("Down", "key Down", say("option", text="Espresso  $2.25")),
-    Step("Down", "key Down", say("option", text="Latte  $1.75")),
-    Step("Down", "key Down", say("option", text="Iced Latte  $2.50")),
-    Step("Down", "key Down", say("option", text="Iced Cappuccino   $2.50")),
-    Step("Down", "key Down", say("option", text="Cappuccino  $2")),
+         say("where am I, option", text=OPTIONS[0], key=DRINKS[0].access_key[-1].upper())),
+    # Down to each option in turn, and from the last round to the first.
+    *[Step("Down", "key Down", say("option", text=option))
+      for option in OPTIONS[1:] + OPTIONS[:1]],
     tab_to("Calculate Selection"),
     # The access key as an option's reads.
     Step("where am I", "key KP_Enter",

@@ -7,11 +7,10 @@ and the summary box's prompt."""
 import pyatspi
 
 from checks import CheckFailed, expect_equal, wait_for
+from drinks import OPTIONS
 from expected_texts import TYPICAL_SUMMARY_PROMPT
 
 PUSH_BUTTONS = ["Calculate Selection", "Clear for Next Item", "New Order", "Summary", "Exit"]
-OPTIONS = ["Cappuccino  $2", "Espresso  $2.25", "Latte  $1.75", "Iced Latte  $2.50",
-           "Iced Cappuccino   $2.50"]
 # A name is spoken, so the blank that ends the caption "Tax " is not part of it.
 FIXED_LABELS = ["Quantity", "Item Amount", "SubTotal", "Tax", "Total Due"]
 FRAMES = ["Order Information", "Coffee Selections"]
@@ -71,12 +70,15 @@ def names_of(window, role):
 
 
 def do_action(accessible, *names):
-    """Runs the first action of the accessible whose name is one of `names`."""
+    """Runs the first action of the accessible whose name is one of `names`, which must answer
+    that it ran."""
     actions = accessible.queryAction()
     offered = [actions.getName(i) for i in range(actions.nActions)]
     for i, offered_name in enumerate(offered):
         if offered_name.lower() in names:
-            actions.doAction(i)
+            if not actions.doAction(i):
+                raise CheckFailed(f"{accessible.name!r} answered its action {offered_name!r} "
+                                  "with failure")
             return
     raise CheckFailed(f"{accessible.name!r} offers no action {names}, only {offered}")
 

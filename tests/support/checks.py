@@ -14,21 +14,56 @@ class CheckFailed(Exception):
     pass
 
 
+class _Watched:
+    """The program the waits watch: a subprocess.Popen, or the id of a process started by the
+    shell that runs this client (ORVANNE_PROGRAM_PID, which debian_python passes on)."""
+    process = None
+    pid = int(os.environ["ORVANNE_PROGRAM_PID"]) if os.environ.get("ORVANNE_PROGRAM_PID") else None
+
+
+def watch_program(process):
+    """From now on a wait that has not come about fails at once when this process (a
+    subprocess.Popen) has ended; None watches none."""
+    _Watched.process, _Watched.pid = process, None
+
+
+def program_ended():
+    """How the watched program ended ("status 3"), or None while it runs or none is watched."""
+    if _Watched.process is not None:
+        status = _Watched.process.poll()
+        return None if status is None else f"status {status}"
+    if _Watched.pid is None:
+        return None
+    try:
+        with open(f"/proc/{_Watched.pid}/stat", encoding="ascii") as stat:
+            # The state follows the command's name in parentheses; Z: ended, not yet reaped.
+            running = stat.read().rpartition(")")[2].split()[0] != "Z"
+    except (FileNotFoundError, ProcessLookupError):
+        running = False
+    return None if running else "its status is its shell's"
+
+
 def wait_for(what, probe, seconds=TIMEOUT_SECONDS, tolerated=(Exception,)):
-    """Polls probe() until it gives something true, and returns that; fails after `seconds`.
+    """Polls probe() until it gives something true, and returns that; fails after `seconds`, or
+    at once when the watched program has ended and a last probe still fails.
     An error of a `tolerated` kind counts as not yet (by default any: the accessibility tree
     changes while a window opens or closes); any other ends the wait at once."""
     deadline = time.monotonic() + seconds
     last = None
-    while time.monotonic() < deadline:
+    while True:
+        ended = program_ended()
         try:
             last = probe()
             if last:
                 return last
         except tolerated as error:
             last = error
+        if ended:
+            raise CheckFailed(f"the program ended ({ended}) while waiting for {what} "
+                              f"(last seen: {last!r})")
+        if time.monotonic() >= deadline:
+            raise CheckFailed(f"timed out waiting for {what} (last seen: {last!r})")
         time.sleep(0.05)
-    raise CheckFailed(f"timed out waiting for {what} (last seen: {last!r})")
 
 
 def expect_equal(what, expected, actual):

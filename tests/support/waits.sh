@@ -9,19 +9,43 @@
 wait_seconds=${ORVANNE_WAIT_SECONDS:-60}
 support_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
+# watch_program PID: from now on a wait that has not come about fails at once, saying so, when
+# PID (the program under test) has ended; the Python clients run by debian_python watch it too.
+watched_pid=
+watch_program() {
+    watched_pid=$1
+}
+
 # wait_until COMMAND [ARG...]: runs COMMAND, quietly, every 50 ms until it succeeds; returns 1
-# when it has not succeeded within the limit.
+# when it has not succeeded within the limit, or once the watched program has ended.
 wait_until() {
     local deadline=$((SECONDS + wait_seconds))
     until "$@" >/dev/null 2>&1; do
+        if [[ -n $watched_pid ]] && process_ended "$watched_pid"; then
+            # The condition may have come about as the program ended.
+            "$@" >/dev/null 2>&1 && return 0
+            echo "the program (process $watched_pid) has ended while waiting" >&2
+            return 1
+        fi
         ((SECONDS < deadline)) || return 1
         sleep 0.05
     done
 }
 
-# process_ended PID: true once PID is no longer running.
+# find_window SEARCH_ARG...: waits until `xdotool search SEARCH_ARG...` finds a window and
+# prints the first one found; returns 1 as wait_until does.
+find_window() {
+    wait_until xdotool search "$@" || return 1
+    xdotool search "$@" | head -n 1
+}
+
+# process_ended PID: true once PID is no longer running (or only a zombie).
 process_ended() {
-    ! kill -0 "$1" 2>/dev/null
+    local stat
+    { read -r stat <"/proc/$1/stat"; } 2>/dev/null || return 0
+    # The state follows the command's name, which is in parentheses.
+    stat=${stat##*) }
+    [[ $stat == Z* ]]
 }
 
 # fail MESSAGE: a check failed. The script ends with status 1 here, unless it sets
@@ -47,6 +71,7 @@ checks_done() {
 ends_by_itself() {
     local pid=$1 after=$2 status=0
     wait_until process_ended "$pid" || fail "the program still runs $wait_seconds s after $after"
+    [[ $watched_pid != "$pid" ]] || watched_pid=
     wait "$pid" || status=$?
     ((status == 0)) || fail "the program ended with status $status after $after"
     echo "the program ended with status 0 after $after"
@@ -56,7 +81,8 @@ ends_by_itself() {
 # there and not in another python3 that PATH may find first, with the tests' shared modules
 # (tests/support) importable.
 debian_python() {
-    PYTHONPATH=$support_dir${PYTHONPATH:+:$PYTHONPATH} /usr/bin/python3 "$@"
+    PYTHONPATH=$support_dir${PYTHONPATH:+:$PYTHONPATH} ORVANNE_PROGRAM_PID=$watched_pid \
+        /usr/bin/python3 "$@"
 }
 
 # A launcher runs one COMMAND beside a server of its own (an X server, a compositor):

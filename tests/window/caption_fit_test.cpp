@@ -15,6 +15,7 @@
 #include "window/frm_billing.h"
 #include "window/layout/layout.h"
 #include "window/layout/layout_scale.h"
+#include "window/utf8_text.h"
 #include "window_fixture.h"
 
 using orvanne::window::FrmBilling;
@@ -160,29 +161,9 @@ void CaptionFitTest::scaleFactorApplies() {
 
 void CaptionFitTest::captions_data() {
     QTest::addColumn<QString>("name");
-    for (const char* name : {"Frame1",
-                             "Frame2",
-                             "Label1",
-                             "Label2",
-                             "Label3",
-                             "Label4",
-                             "Label5",
-                             "lblItemAmount",
-                             "lblSubTotal",
-                             "lblTax",
-                             "lblTotal",
-                             "txtQuantity",
-                             "optCappuccino",
-                             "optEspresso",
-                             "optLatte",
-                             "optIcedLatte",
-                             "optIcedCappuccino",
-                             "cmdCalculate",
-                             "cmdClear",
-                             "cmdNewOrder",
-                             "cmdSummary",
-                             "cmdExit"}) {
-        QTest::newRow(name) << QString::fromLatin1(name);
+    for (const orvanne::window::ControlRow& row : orvanne::window::controlRows()) {
+        const QString name = orvanne::window::fromUtf8(row.name);
+        QTest::newRow(qPrintable(name)) << name;
     }
 }
 

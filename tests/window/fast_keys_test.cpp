@@ -71,13 +71,13 @@ private slots:
     void initTestCase() { QVERIFY(expectedLibraryLoaded()); }
     void cleanup() { QVERIFY(nothingLeftOpen()); }
 
-    void keysTakeEffectInTheOrderTyped_data();
-    void keysTakeEffectInTheOrderTyped();
+    void keysTakeEffectInTheOrderTypedAtSeedPrices_data();
+    void keysTakeEffectInTheOrderTypedAtSeedPrices();
     void keysReachingTheWindowUnderABoxAreDropped_data();
     void keysReachingTheWindowUnderABoxAreDropped();
 };
 
-void FastKeysTest::keysTakeEffectInTheOrderTyped_data() {
+void FastKeysTest::keysTakeEffectInTheOrderTypedAtSeedPrices_data() {
     QTest::addColumn<Strokes>("strokes");
     QTest::addColumn<QStringList>("shownCaptions");
     QTest::addColumn<QString>("selected");
@@ -120,7 +120,7 @@ void FastKeysTest::keysTakeEffectInTheOrderTyped_data() {
         << "1" << QStringList{} << shownSummary("1", "$2.70");
 }
 
-void FastKeysTest::keysTakeEffectInTheOrderTyped() {
+void FastKeysTest::keysTakeEffectInTheOrderTypedAtSeedPrices() {
     QFETCH(Strokes, strokes);
     QFETCH(QStringList, shownCaptions);
     QFETCH(QString, selected);

@@ -48,13 +48,13 @@ private slots:
     void initTestCase() { QVERIFY(expectedLibraryLoaded()); }
     void cleanup() { QVERIFY(nothingLeftOpen()); }
 
-    void heldKeysActInTheOrderTyped_data();
-    void heldKeysActInTheOrderTyped();
-    void keysLetThroughLateGoWhereKeysGoNow_data();
-    void keysLetThroughLateGoWhereKeysGoNow();
+    void heldKeysActInTheOrderTypedAtSeedPrices_data();
+    void heldKeysActInTheOrderTypedAtSeedPrices();
+    void keysLetThroughLateGoWhereKeysGoNowAtSeedPrices_data();
+    void keysLetThroughLateGoWhereKeysGoNowAtSeedPrices();
 };
 
-void HeldKeysTest::heldKeysActInTheOrderTyped_data() {
+void HeldKeysTest::heldKeysActInTheOrderTypedAtSeedPrices_data() {
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<QStringList>("shownCaptions");
     QTest::addColumn<QString>("selected");
@@ -93,7 +93,7 @@ void HeldKeysTest::heldKeysActInTheOrderTyped_data() {
         << "" << QStringList{kOneOrderOf945};
 }
 
-void HeldKeysTest::heldKeysActInTheOrderTyped() {
+void HeldKeysTest::heldKeysActInTheOrderTypedAtSeedPrices() {
     QFETCH(QStringList, keys);
     QFETCH(QStringList, shownCaptions);
     QFETCH(QString, selected);
@@ -121,7 +121,7 @@ void HeldKeysTest::heldKeysActInTheOrderTyped() {
 
 // Keys let through after a box has opened go to the box, and those after the key that closed it
 // go to the window. The window hands them on only on X11, where it holds keys for type-ahead.
-void HeldKeysTest::keysLetThroughLateGoWhereKeysGoNow_data() {
+void HeldKeysTest::keysLetThroughLateGoWhereKeysGoNowAtSeedPrices_data() {
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<QStringList>("shownCaptions");
     QTest::addColumn<QString>("quantity");
@@ -133,7 +133,7 @@ void HeldKeysTest::keysLetThroughLateGoWhereKeysGoNow_data() {
         << QStringList{"$6.75", "$6.75", "0.54", "$7.29"} << "3";
 }
 
-void HeldKeysTest::keysLetThroughLateGoWhereKeysGoNow() {
+void HeldKeysTest::keysLetThroughLateGoWhereKeysGoNowAtSeedPrices() {
     QFETCH(QStringList, keys);
     QFETCH(QStringList, shownCaptions);
     QFETCH(QString, quantity);

@@ -14,6 +14,8 @@
 #include "modal_boxes.h"
 #include "window/frm_billing.h"
 #include "window/keys/command_keys.h"
+#include "window/layout/layout.h"
+#include "window/utf8_text.h"
 #include "window_fixture.h"
 
 using orvanne::window::FrmBilling;
@@ -22,8 +24,16 @@ using namespace orvanne::window::testing;
 namespace {
 
 const QStringList kPushButtons{"cmdCalculate", "cmdClear", "cmdNewOrder", "cmdSummary", "cmdExit"};
-const QStringList kOptions{"optCappuccino", "optEspresso", "optLatte", "optIcedLatte",
-                           "optIcedCappuccino"};
+// Every option of the layout table, by its name, in the order of the focus chain.
+QStringList optionNames() {
+    QStringList names;
+    for (const orvanne::window::ControlRow& row : orvanne::window::controlRowsInTabOrder()) {
+        if (row.kind() == orvanne::window::ControlKind::OptionButton) {
+            names.append(orvanne::window::fromUtf8(row.name));
+        }
+    }
+    return names;
+}
 
 // Counts the clicks of every push button of the window.
 class ClickCounts final {
@@ -78,11 +88,11 @@ private slots:
     void sharedAccessKeyOnlyMovesTheFocus();
     void enterPressesTheFocusedOrDefaultButton_data();
     void enterPressesTheFocusedOrDefaultButton();
-    void enterRunsTheOperations();
-    void escapeRunsClearForNextItem_data();
-    void escapeRunsClearForNextItem();
-    void pastedQuantity_data();
-    void pastedQuantity();
+    void enterRunsTheOperationsAtSeedPrices();
+    void escapeRunsClearForNextItemAtSeedPrices_data();
+    void escapeRunsClearForNextItemAtSeedPrices();
+    void pastedQuantityAtSeedPrices_data();
+    void pastedQuantityAtSeedPrices();
 };
 
 void KeyboardTest::tabChain_data() {
@@ -116,7 +126,7 @@ void KeyboardTest::tabChain() {
 
 void KeyboardTest::tabStopIsTheSelectedOption_data() {
     QTest::addColumn<QString>("selected");
-    for (const QString& option : kOptions) QTest::newRow(qPrintable(option)) << option;
+    for (const QString& option : optionNames()) QTest::newRow(qPrintable(option)) << option;
 }
 
 // Tab into the group, either way, lands on the selected option, even one that never had the
@@ -147,10 +157,11 @@ void KeyboardTest::arrowKeysMoveTheSelection_data() {
     QTest::newRow("Right to the next") << "optLatte" << int(Qt::Key_Right) << "optIcedLatte";
     QTest::newRow("Up to the previous") << "optLatte" << int(Qt::Key_Up) << "optEspresso";
     QTest::newRow("Left to the previous") << "optEspresso" << int(Qt::Key_Left) << "optCappuccino";
+    const QStringList options = optionNames();
     QTest::newRow("Down from the last wraps")
-        << "optIcedCappuccino" << int(Qt::Key_Down) << "optCappuccino";
+        << options.back() << int(Qt::Key_Down) << options.front();
     QTest::newRow("Up from the first wraps")
-        << "optCappuccino" << int(Qt::Key_Up) << "optIcedCappuccino";
+        << options.front() << int(Qt::Key_Up) << options.back();
 }
 
 void KeyboardTest::arrowKeysMoveTheSelection() {
@@ -302,7 +313,7 @@ void KeyboardTest::enterPressesTheFocusedOrDefaultButton() {
     QCOMPARE(billingWindow.isVisible(), pressed != u"cmdExit");
 }
 
-void KeyboardTest::enterRunsTheOperations() {
+void KeyboardTest::enterRunsTheOperationsAtSeedPrices() {
     FrmBilling billingWindow(unitedStates());
     QVERIFY(showActive(billingWindow));
 
@@ -319,14 +330,14 @@ void KeyboardTest::enterRunsTheOperations() {
     QCOMPARE(focusName(), QStringLiteral("txtQuantity"));
 }
 
-void KeyboardTest::escapeRunsClearForNextItem_data() {
+void KeyboardTest::escapeRunsClearForNextItemAtSeedPrices_data() {
     QTest::addColumn<QString>("focused");
     QTest::newRow("from the quantity box") << "txtQuantity";
     QTest::newRow("from an option") << "optEspresso";
     QTest::newRow("from a push button") << "cmdSummary";
 }
 
-void KeyboardTest::escapeRunsClearForNextItem() {
+void KeyboardTest::escapeRunsClearForNextItemAtSeedPrices() {
     QFETCH(QString, focused);
 
     FrmBilling billingWindow(unitedStates());
@@ -349,7 +360,7 @@ void KeyboardTest::escapeRunsClearForNextItem() {
     QCOMPARE(focusName(), QStringLiteral("txtQuantity"));
 }
 
-void KeyboardTest::pastedQuantity_data() {
+void KeyboardTest::pastedQuantityAtSeedPrices_data() {
     QTest::addColumn<QString>("before");
     QTest::addColumn<int>("cursor");
     QTest::addColumn<QString>("clipboard");
@@ -375,7 +386,7 @@ void KeyboardTest::pastedQuantity_data() {
                                                << "";
 }
 
-void KeyboardTest::pastedQuantity() {
+void KeyboardTest::pastedQuantityAtSeedPrices() {
     QFETCH(QString, before);
     QFETCH(int, cursor);
     QFETCH(QString, clipboard);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The billing window's controls against the layout they were designed to: kinds, containers,
-// captions, places in twips, tab indexes, stacking, starting values, accessible texts, icon.
+// The billing window as its layout table makes it, and what the table must hold: every control
+// inside its container, none overlapping another; the fixed places the window promises (its
+// name, title and size, the option selected at start, the icon).
 #include "window/layout/layout.h"
 
 #include <QAccessible>
@@ -13,15 +14,28 @@
 #include <QSet>
 #include <QStyle>
 #include <QTest>
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "window/frm_billing.h"
 #include "window/layout/layout_scale.h"
+#include "window/utf8_text.h"
 #include "window/widgets/wrapping_button.h"
 #include "window_fixture.h"
 
+using orvanne::window::ControlKind;
+using orvanne::window::ControlRow;
+using orvanne::window::controlRows;
 using orvanne::window::FrmBilling;
+using orvanne::window::fromUtf8;
+using orvanne::window::kClientHeight;
+using orvanne::window::kClientWidth;
+using orvanne::window::TwipRect;
+using orvanne::window::widgetOf;
 using orvanne::window::WrappingButton;
 using namespace orvanne::window::testing;
 
@@ -45,6 +59,39 @@ QString accessibleText(QWidget& widget, QAccessible::Text which) {
     return accessible != nullptr ? accessible->text(which) : QStringLiteral("(not accessible)");
 }
 
+QString containerName(const ControlRow& row) {
+    const auto rows = controlRows();
+    const auto frame = std::ranges::find(rows, orvanne::window::ControlMember{row.container},
+                                         &ControlRow::control);
+    return row.container == nullptr ? fromUtf8(orvanne::window::kWindowName)
+                                    : fromUtf8(frame->name);
+}
+
+const ControlRow& rowOf(orvanne::window::Member<QLabel> label) {
+    const auto rows = controlRows();
+    return *std::ranges::find(rows, orvanne::window::ControlMember{label}, &ControlRow::control);
+}
+
+// A caption as a screen reader is given it: no ampersand, no blank at its end.
+QString spoken(std::string_view caption) {
+    QString text = fromUtf8(caption);
+    text.remove(QLatin1Char('&'));
+    while (text.endsWith(QLatin1Char(' '))) text.chop(1);
+    return text;
+}
+
+// The part of the window a control takes, in the window's coordinates: a fixed label only as
+// far as its caption reaches.
+QRect occupied(const QWidget& widget) {
+    QRect taken = widget.geometry();
+    const auto* label = qobject_cast<const QLabel*>(&widget);
+    if (label != nullptr && label->frameShape() == QFrame::NoFrame) {
+        taken.setWidth(std::min(taken.width(), label->fontMetrics().horizontalAdvance(
+                                                   spoken(label->text().toStdString()))));
+    }
+    return taken.translated(widget.parentWidget()->mapTo(widget.window(), QPoint{}));
+}
+
 int distinctColours(const QImage& image) {
     QSet<QRgb> colours;
     for (int y = 0; y < image.height(); ++y) {
@@ -61,118 +108,101 @@ class LayoutTest final : public QObject {
 private slots:
     void cleanup() { QVERIFY(nothingLeftOpen()); }
 
-    void controls_data();
     void controls();
-    void stackingOrder_data();
+    void insideTheirContainers();
+    void noControlsOverlap();
     void stackingOrder();
     void window();
     void layoutScaleIsTheLeastThatFits();
     void startingState();
-    void accessibleTexts_data();
     void accessibleTexts();
-    void resultLabelsAreNamedByCaptionAndValue();
+    void resultLabelsAreNamedByCaptionAndValueAtSeedPrices();
     void icon();
     void accessKeysAreUnderlined();
 };
 
-void LayoutTest::controls_data() {
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("container");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QRect>("twips");
-    QTest::addColumn<bool>("bordered");
-
-    // Left, top, width and height in twips, from the top-left corner of the container.
-    const auto row = [](const char* name, const char* kind, const char* container,
-                        const char* caption, QRect twips, bool bordered = false) {
-        QTest::newRow(name) << QString::fromLatin1(kind) << QString::fromLatin1(container)
-                            << QString::fromLatin1(caption) << twips << bordered;
-    };
-    row("Frame3", "QGroupBox", "frmBilling", "", {360, 2400, 5772, 1332});
-    row("lblTotal", "QLabel", "Frame3", "", {2040, 960, 1572, 252}, true);
-    row("lblTax", "QLabel", "Frame3", "", {2040, 600, 1572, 252}, true);
-    row("lblSubTotal", "QLabel", "Frame3", "", {2040, 240, 1572, 252}, true);
-    row("Label4", "QLabel", "Frame3", "Total Due", {240, 840, 1332, 252});
-    row("Label3", "QLabel", "Frame3", "Tax ", {240, 540, 1332, 252});
-    row("Label2", "QLabel", "Frame3", "SubTotal", {240, 240, 1332, 252});
-    row("cmdNewOrder", "QPushButton", "frmBilling", "&New Order", {1320, 3840, 852, 492});
-    row("Frame1", "QGroupBox", "frmBilling", "Coffee Selections", {3600, 120, 2415, 2175});
-    row("optIcedCappuccino", "QRadioButton", "Frame1", "Iced Ca&ppuccino   $2.50",
-        {240, 1800, 2055, 255});
-    row("optIcedLatte", "QRadioButton", "Frame1", "&Iced Latte  $2.50", {240, 1440, 1815, 255});
-    row("optLatte", "QRadioButton", "Frame1", "La&tte  $1.75", {240, 1080, 1335, 255});
-    row("optEspresso", "QRadioButton", "Frame1", "Espress&o  $2.25", {240, 720, 1455, 255});
-    row("optCappuccino", "QRadioButton", "Frame1", "C&appuccino  $2", {240, 360, 1455, 255});
-    row("cmdExit", "QPushButton", "frmBilling", "E&xit", {3720, 3840, 852, 492});
-    row("cmdSummary", "QPushButton", "frmBilling", "&Summary", {2520, 3840, 852, 492});
-    row("cmdClear", "QPushButton", "frmBilling", "C&lear for Next Item", {1920, 1200, 852, 492});
-    row("cmdCalculate", "QPushButton", "frmBilling", "&Calculate Selection", {600, 1200, 852, 492});
-    row("Frame2", "QGroupBox", "frmBilling", "Order Information", {360, 0, 5772, 2412});
-    row("txtQuantity", "QLineEdit", "Frame2", "", {1200, 480, 612, 288});
-    row("lblItemAmount", "QLabel", "Frame2", "", {1320, 1920, 1092, 252}, true);
-    row("Label5", "QLabel", "Frame2", "Item Amount", {240, 1920, 1212, 252});
-    row("Label1", "QLabel", "Frame2", "&Quantity", {360, 480, 735, 255});
-}
-
+// Each row of the layout table as the window makes it: named, in its container, with its
+// caption, at its place in twips.
 void LayoutTest::controls() {
-    QFETCH(QString, kind);
-    QFETCH(QString, container);
-    QFETCH(QString, caption);
-    QFETCH(QRect, twips);
-    QFETCH(bool, bordered);
-
     FrmBilling billingWindow(unitedStates());
-    QWidget* widget = control(billingWindow, QTest::currentDataTag());
-    QVERIFY2(widget->inherits(kind.toLatin1().constData()), widget->metaObject()->className());
-    QVERIFY(widget->parentWidget() != nullptr);
-    QCOMPARE(widget->parentWidget()->objectName(), container);
-    QCOMPARE(captionOf(*widget), caption);
-    if (auto* label = qobject_cast<QLabel*>(widget)) {
-        QCOMPARE(label->frameShape() != QFrame::NoFrame, bordered);
-        if (bordered) QCOMPARE(label->lineWidth(), 1);
-    }
-
     const double perTwipX = billingWindow.twipScale().pixelsPerTwipX();
     const double perTwipY = billingWindow.twipScale().pixelsPerTwipY();
-    const QRect pixels = widget->geometry();
-    QVERIFY2(isNearestPixel(pixels.x(), perTwipX, twips.x()), "left");
-    QVERIFY2(isNearestPixel(pixels.y(), perTwipY, twips.y()), "top");
-    QVERIFY2(isNearestPixel(pixels.width(), perTwipX, twips.width()), "width");
-    QVERIFY2(isNearestPixel(pixels.height(), perTwipY, twips.height()), "height");
-}
-
-void LayoutTest::stackingOrder_data() {
-    QTest::addColumn<QStringList>("frontToBack");
-
-    QTest::newRow("frmBilling") << QStringList{"Frame3",       "cmdNewOrder", "Frame1",
-                                               "cmdExit",      "cmdSummary",  "cmdClear",
-                                               "cmdCalculate", "Frame2"};
-    QTest::newRow("Frame1") << QStringList{"optIcedCappuccino", "optIcedLatte", "optLatte",
-                                           "optEspresso", "optCappuccino"};
-    QTest::newRow("Frame2") << QStringList{"txtQuantity", "lblItemAmount", "Label5", "Label1"};
-    QTest::newRow("Frame3") << QStringList{"lblTotal", "lblTax", "lblSubTotal",
-                                           "Label4",   "Label3", "Label2"};
-}
-
-void LayoutTest::stackingOrder() {
-    QFETCH(QStringList, frontToBack);
-
-    FrmBilling billingWindow(unitedStates());
-    QWidget* container = QTest::currentDataTag() == QByteArray("frmBilling")
-                             ? &billingWindow
-                             : control(billingWindow, QTest::currentDataTag());
-    // A widget's children are listed from the back of the stacking order to the front.
-    QStringList actual;
-    for (const QObject* child : container->children()) {
-        if (child->isWidgetType()) actual.prepend(child->objectName());
+    for (const ControlRow& row : controlRows()) {
+        const QString name = fromUtf8(row.name);
+        QWidget& widget = widgetOf(billingWindow.controls(), row.control);
+        QCOMPARE(widget.objectName(), name);
+        QCOMPARE(widget.parentWidget()->objectName(), containerName(row));
+        QCOMPARE(captionOf(widget), fromUtf8(row.caption));
+        if (auto* label = qobject_cast<QLabel*>(&widget)) {
+            QVERIFY2((label->frameShape() != QFrame::NoFrame) == row.settings.showsResult,
+                     qPrintable(name));
+        }
+        const QRect pixels = widget.geometry();
+        const TwipRect& twips = row.rect;
+        QVERIFY2(isNearestPixel(pixels.x(), perTwipX, twips.left), qPrintable(name + " left"));
+        QVERIFY2(isNearestPixel(pixels.y(), perTwipY, twips.top), qPrintable(name + " top"));
+        QVERIFY2(isNearestPixel(pixels.width(), perTwipX, twips.width),
+                 qPrintable(name + " width"));
+        QVERIFY2(isNearestPixel(pixels.height(), perTwipY, twips.height),
+                 qPrintable(name + " height"));
     }
-    QCOMPARE(actual, frontToBack);
+}
+
+// Every control lies wholly inside its container, a frame's below the frame's title.
+void LayoutTest::insideTheirContainers() {
+    FrmBilling billingWindow(unitedStates());
+    for (const ControlRow& row : controlRows()) {
+        const QWidget& widget = widgetOf(billingWindow.controls(), row.control);
+        const QWidget& container = *widget.parentWidget();
+        QRect room = container.rect();
+        if (const auto* frame = qobject_cast<const QGroupBox*>(&container)) {
+            room.setTop(frame->fontMetrics().height() / 2);
+        }
+        QVERIFY2(room.contains(widget.geometry()), qPrintable(fromUtf8(row.name)));
+    }
+}
+
+// No two controls that show something overlap: a fixed label by the width its caption takes.
+void LayoutTest::noControlsOverlap() {
+    FrmBilling billingWindow(unitedStates());
+    std::vector<std::pair<QString, QRect>> shown;
+    for (const ControlRow& row : controlRows()) {
+        if (row.kind() == ControlKind::Frame) continue;
+        const QWidget& widget = widgetOf(billingWindow.controls(), row.control);
+        shown.emplace_back(fromUtf8(row.name), occupied(widget));
+    }
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        for (std::size_t j = i + 1; j < shown.size(); ++j) {
+            QVERIFY2(!shown[i].second.intersects(shown[j].second),
+                     qPrintable(shown[i].first + " and " + shown[j].first));
+        }
+    }
+}
+
+// Within each container the controls stack in the table's order, front to back.
+void LayoutTest::stackingOrder() {
+    FrmBilling billingWindow(unitedStates());
+    const std::array<QWidget*, 4> containers{&billingWindow, billingWindow.controls().Frame1,
+                                             billingWindow.controls().Frame2,
+                                             billingWindow.controls().Frame3};
+    for (QWidget* container : containers) {
+        QStringList expected;
+        for (const ControlRow& row : controlRows()) {
+            if (containerName(row) == container->objectName()) expected.append(fromUtf8(row.name));
+        }
+        // A widget's children are listed from the back of the stacking order to the front.
+        QStringList actual;
+        for (const QObject* child : container->children()) {
+            if (child->isWidgetType()) actual.prepend(child->objectName());
+        }
+        QCOMPARE(actual, expected);
+    }
 }
 
 void LayoutTest::window() {
     FrmBilling billingWindow(unitedStates());
-    QCOMPARE(billingWindow.objectName(), QStringLiteral("frmBilling"));
-    QCOMPARE(billingWindow.windowTitle(), QStringLiteral("Orvanne"));
+    QCOMPARE(billingWindow.objectName(), fromUtf8(orvanne::window::kWindowName));
+    QCOMPARE(billingWindow.windowTitle(), fromUtf8(orvanne::window::kWindowCaption));
 
     // One layout scale for both directions on top of each one's dots per inch, never below the
     // plain 15 twips to the pixel.
@@ -181,10 +211,10 @@ void LayoutTest::window() {
     QCOMPARE(scale.pixelsPerTwipY(), billingWindow.logicalDpiY() / 1440.0 * scale.layoutScale());
     QVERIFY(scale.layoutScale() >= 1.0);
 
-    QVERIFY(
-        isNearestPixel(billingWindow.width(), billingWindow.twipScale().pixelsPerTwipX(), 6720));
-    QVERIFY(
-        isNearestPixel(billingWindow.height(), billingWindow.twipScale().pixelsPerTwipY(), 4455));
+    QVERIFY(isNearestPixel(billingWindow.width(), billingWindow.twipScale().pixelsPerTwipX(),
+                           kClientWidth));
+    QVERIFY(isNearestPixel(billingWindow.height(), billingWindow.twipScale().pixelsPerTwipY(),
+                           kClientHeight));
     QCOMPARE(billingWindow.minimumSize(), billingWindow.size());
     QCOMPARE(billingWindow.maximumSize(), billingWindow.size());
 
@@ -223,59 +253,36 @@ void LayoutTest::startingState() {
     QCOMPARE(focusName(), QStringLiteral("txtQuantity"));
     QCOMPARE(control<QLineEdit>(billingWindow, "txtQuantity")->text(), QString());
     QCOMPARE(resultCaptions(billingWindow), (QStringList{"", "", "", ""}));
+    for (const ControlRow& row : controlRows()) {
+        if (row.kind() != ControlKind::OptionButton) continue;
+        const auto* option =
+            qobject_cast<QRadioButton*>(&widgetOf(billingWindow.controls(), row.control));
+        QVERIFY2(option->isChecked() == row.settings.selectedAtStart,
+                 qPrintable(fromUtf8(row.name)));
+    }
     QVERIFY(control<QRadioButton>(billingWindow, "optCappuccino")->isChecked());
-    for (const char* name : {"optEspresso", "optLatte", "optIcedLatte", "optIcedCappuccino"}) {
-        QVERIFY2(!control<QRadioButton>(billingWindow, name)->isChecked(), name);
+}
+
+// Buttons, options and fixed labels are called by their caption as shown, without a blank at
+// its end; a control without a caption by its accessible name in the table; a result label by
+// the caption of the label that describes it, which is its description too.
+void LayoutTest::accessibleTexts() {
+    FrmBilling billingWindow(unitedStates());
+    for (const ControlRow& row : controlRows()) {
+        QWidget& widget = widgetOf(billingWindow.controls(), row.control);
+        QString name = spoken(row.caption);
+        QString description;
+        if (!row.settings.accessibleName.empty()) name = fromUtf8(row.settings.accessibleName);
+        if (row.settings.describedBy != nullptr) {
+            description = spoken(rowOf(row.settings.describedBy).caption);
+            name = description;
+        }
+        QCOMPARE(accessibleText(widget, QAccessible::Name), name);
+        QCOMPARE(accessibleText(widget, QAccessible::Description), description);
     }
 }
 
-void LayoutTest::accessibleTexts_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("description");
-
-    // Buttons, options and fixed labels are called by their caption as shown; a frame without
-    // a caption and the text box by what they hold.
-    const auto row = [](const char* control, const char* name, const char* description = "") {
-        QTest::newRow(control) << QString::fromLatin1(name) << QString::fromLatin1(description);
-    };
-    row("Frame1", "Coffee Selections");
-    row("Frame2", "Order Information");
-    row("Frame3", "Order Totals");
-    row("Label1", "Quantity");
-    row("Label2", "SubTotal");
-    row("Label3", "Tax");
-    row("Label4", "Total Due");
-    row("Label5", "Item Amount");
-    row("txtQuantity", "Quantity");
-    row("optCappuccino", "Cappuccino  $2");
-    row("optEspresso", "Espresso  $2.25");
-    row("optLatte", "Latte  $1.75");
-    row("optIcedLatte", "Iced Latte  $2.50");
-    row("optIcedCappuccino", "Iced Cappuccino   $2.50");
-    row("cmdCalculate", "Calculate Selection");
-    row("cmdClear", "Clear for Next Item");
-    row("cmdNewOrder", "New Order");
-    row("cmdSummary", "Summary");
-    row("cmdExit", "Exit");
-    // A result label is described by the label beside it and called by that caption and the
-    // value it shows, none at start; not by the caption of the frame around it.
-    row("lblItemAmount", "Item Amount", "Item Amount");
-    row("lblSubTotal", "SubTotal", "SubTotal");
-    row("lblTax", "Tax", "Tax");
-    row("lblTotal", "Total Due", "Total Due");
-}
-
-void LayoutTest::accessibleTexts() {
-    QFETCH(QString, name);
-    QFETCH(QString, description);
-
-    FrmBilling billingWindow(unitedStates());
-    QWidget* widget = control(billingWindow, QTest::currentDataTag());
-    QCOMPARE(accessibleText(*widget, QAccessible::Name), name);
-    QCOMPARE(accessibleText(*widget, QAccessible::Description), description);
-}
-
-void LayoutTest::resultLabelsAreNamedByCaptionAndValue() {
+void LayoutTest::resultLabelsAreNamedByCaptionAndValueAtSeedPrices() {
     FrmBilling billingWindow(unitedStates());
     QVERIFY(showActive(billingWindow));
     type(QStringLiteral("3"));

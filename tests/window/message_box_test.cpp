@@ -55,14 +55,14 @@ class MessageBoxTest final : public QObject {
 private slots:
     void cleanup() { QVERIFY(nothingLeftOpen()); }
 
-    void boxes_data();
-    void boxes();
+    void boxesAtSeedPrices_data();
+    void boxesAtSeedPrices();
     void lineBreaksShowWithoutStraySigns_data();
     void lineBreaksShowWithoutStraySigns();
     void windowTakesNoInputWhileABoxIsOpen();
 };
 
-void MessageBoxTest::boxes_data() {
+void MessageBoxTest::boxesAtSeedPrices_data() {
     QTest::addColumn<Steps>("before");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("title");
@@ -96,7 +96,7 @@ void MessageBoxTest::boxes_data() {
         << shownSummary("1", "$4.59") << QMessageBox::Information;
 }
 
-void MessageBoxTest::boxes() {
+void MessageBoxTest::boxesAtSeedPrices() {
     QFETCH(Steps, before);
     QFETCH(QString, button);
     QFETCH(QString, title);

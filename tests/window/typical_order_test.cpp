@@ -33,10 +33,10 @@ class TypicalOrderTest final : public QObject {
 
 private slots:
     void cleanup() { QVERIFY(nothingLeftOpen()); }
-    void byKeyboardAlone();
+    void byKeyboardAloneAtSeedPrices();
 };
 
-void TypicalOrderTest::byKeyboardAlone() {
+void TypicalOrderTest::byKeyboardAloneAtSeedPrices() {
     ModalBoxes boxes;
     FrmBilling billingWindow(unitedStates());
     QVERIFY(showActive(billingWindow));

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "billing/billing.h"
+#include "billing/drinks.h"
 #include "core/amount_text.h"
 #include "window/accessible/announcement.h"
 #include "window/accessible/spoken_wording.h"
@@ -65,7 +66,7 @@ QString takenItem(const std::optional<billing::TakenItem>& taken) {
     if (!taken) return {};
     const billing::TakenItem& item = *taken;
     const std::string_view drink =
-        item.drink ? kSpokenDrinks.at(static_cast<std::size_t>(*item.drink)) : kSpokenNoDrink;
+        item.drink ? billing::factsOf(*item.drink).spokenName : kSpokenNoDrink;
     return fromUtf8(core::countText(item.quantity)) + fromUtf8(kSpokenQuantityJoin) +
            fromUtf8(drink) + fromUtf8(kSpokenItemJoin);
 }

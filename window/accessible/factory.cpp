@@ -10,8 +10,8 @@ namespace orvanne::window {
 namespace {
 
 constexpr std::array kMakers{
-    accessibleAnnouncingWindow, accessibleAnnouncement, accessibleTextBox,
-    accessibleOption,           accessibleValueLabel,   accessibleResultCaption,
+    accessibleAnnouncingWindow, accessibleAnnouncement,  accessibleTextBox,    accessibleOption,
+    accessibleValueLabel,       accessibleResultCaption, accessiblePushButton,
 };
 
 QAccessibleInterface* accessibleInterface(const QString& className, QObject* object) {

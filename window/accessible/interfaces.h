@@ -29,6 +29,11 @@ QAccessibleInterface* accessibleTextBox(const QString& className, QObject* objec
 // the option's container, and the label made it say the frame's caption twice.
 QAccessibleInterface* accessibleOption(const QString& className, QObject* object);
 
+// The interface of push buttons with no menu that do not toggle: Qt's own but for its Press,
+// which runs once for every press asked for, in order (assistive_presses.h); Qt's merges
+// presses closer together than its animated click.
+QAccessibleInterface* accessiblePushButton(const QString& className, QObject* object);
+
 // The interface of a result label (ValueLabel): named by what the value is and then the value,
 // "Total Due $7.29"; none for any other object.
 QAccessibleInterface* accessibleValueLabel(const QString& className, QObject* object);

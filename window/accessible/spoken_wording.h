@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <array>
 #include <string_view>
-
-#include "billing/billing_view.h"
 
 namespace orvanne::window {
 
@@ -19,9 +16,7 @@ inline constexpr std::string_view kSpokenResultsJoin = ", ";
 inline constexpr std::string_view kSpokenItemJoin = ": ";
 inline constexpr std::string_view kSpokenQuantityJoin = " ";
 
-// Each drink as it is said, in the order of Drink; and with no option selected.
-inline constexpr std::array<std::string_view, billing::kDrinkCount> kSpokenDrinks{
-    "Cappuccino", "Espresso", "Latte", "Iced Latte", "Iced Cappuccino"};
+// A drink is said by its spokenName in billing::kDrinks; with no option selected, as this.
 inline constexpr std::string_view kSpokenNoDrink = "no drink";
 
 }  // namespace orvanne::window

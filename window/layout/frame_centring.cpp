@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "window/layout/frame_centring.h"
 
+#include <QCursor>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMargins>
 #include <QScreen>
 #include <QWidget>
@@ -10,10 +12,11 @@
 namespace orvanne::window {
 namespace {
 
-// Where a frame of that size goes to be centred over the area. A frame larger than its screen
-// keeps its top-left corner, title bar included, on that screen.
+// Where a frame of that size goes to be centred over the area. A frame larger than the screen
+// under the area's centre keeps its top-left corner, title bar included, on that screen.
 QPoint centredFramePosition(const QWidget& window, QSize frameSize, QRect area) {
-    const QRect available = window.screen()->availableGeometry();
+    const QScreen* screen = QGuiApplication::screenAt(area.center());
+    const QRect available = (screen != nullptr ? screen : window.screen())->availableGeometry();
     QRect frame(QPoint(0, 0), frameSize);
     frame.moveCenter(area.center());
     return {std::max(frame.left(), available.left()), std::max(frame.top(), available.top())};
@@ -30,6 +33,9 @@ QMargins frameMargins(const QWidget& window) {
 
 ScreenCentring::ScreenCentring(QWidget& window) : QObject(&window), window_(window) {
     window.installEventFilter(this);
+    // Where the window manager would put a new window, as a window placed by nobody lands:
+    // on the monitor with the pointer, not the primary one.
+    if (QScreen* pointers = QGuiApplication::screenAt(QCursor::pos())) window.setScreen(pointers);
     // Not yet made on the screen: QWidget::move() places it by its frame's top-left corner, and
     // the window manager puts the frame there.
     window.move(centredFramePosition(window, window.frameGeometry().size(),

@@ -7,7 +7,8 @@ class QWidget;
 
 namespace orvanne::window {
 
-// Keeps the main window's frame centred on its screen's free area. The window is centred when
+// Keeps the main window's frame centred on its screen's free area: the monitor with the pointer
+// where there are several, as a window manager puts a new window. The window is centred when
 // made, by its own size; the frame a window manager adds is known only once the window is mapped
 // and the window manager has said its extents (_NET_FRAME_EXTENTS on X11), so the window is
 // centred once more then, frame included, and after that stays where the user moves it. Owned

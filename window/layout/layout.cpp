@@ -5,14 +5,19 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
+#include <string_view>
+#include <utility>
 #include <variant>
 
-#include "billing/prices.h"
+#include "billing/drinks.h"
+#include "core/currency.h"
 
 namespace orvanne::window {
 namespace {
 
 using C = Controls;
+using billing::Drink;
 
 // The container of the controls that lie on the window itself.
 constexpr Member<QGroupBox> kWindow = nullptr;
@@ -35,15 +40,16 @@ constexpr std::array kControlRows{
     ControlRow{"Frame1", &C::Frame1, kWindow, "Coffee Selections",
                {3600, 120, 2415, 2175}, 15},
     ControlRow{"optIcedCappuccino", &C::optIcedCappuccino, &C::Frame1, "Iced Ca&ppuccino   $2.50",
-               {240, 1800, 2055, 255}, 6},
+               {240, 1800, 2055, 255}, 6, {.drink = Drink::IcedCappuccino}},
     ControlRow{"optIcedLatte", &C::optIcedLatte, &C::Frame1, "&Iced Latte  $2.50",
-               {240, 1440, 1815, 255}, 5},
+               {240, 1440, 1815, 255}, 5, {.drink = Drink::IcedLatte}},
     ControlRow{"optLatte", &C::optLatte, &C::Frame1, "La&tte  $1.75",
-               {240, 1080, 1335, 255}, 4},
+               {240, 1080, 1335, 255}, 4, {.drink = Drink::Latte}},
     ControlRow{"optEspresso", &C::optEspresso, &C::Frame1, "Espress&o  $2.25",
-               {240, 720, 1455, 255}, 3},
+               {240, 720, 1455, 255}, 3, {.drink = Drink::Espresso}},
     ControlRow{"optCappuccino", &C::optCappuccino, &C::Frame1, "C&appuccino  $2",
-               {240, 360, 1455, 255}, 2, {.selectedAtStart = true}},
+               {240, 360, 1455, 255}, 2,
+               {.selectedAtStart = true, .drink = Drink::Cappuccino}},
     ControlRow{"cmdExit", &C::cmdExit, kWindow, "E&xit", {3720, 3840, 852, 492}, 14},
     ControlRow{"cmdSummary", &C::cmdSummary, kWindow, "&Summary", {2520, 3840, 852, 492}, 13},
     ControlRow{"cmdClear", &C::cmdClear, kWindow, "C&lear for Next Item",
@@ -60,41 +66,32 @@ constexpr std::array kControlRows{
 };
 // clang-format on
 
-// What the code relies on, checked as it compiles: each member of Controls is set by one row,
-// each frame is made before the controls in it, each description names a label with a caption,
-// one push button has each key role, and each option's caption shows its drink's price.
+// What the code relies on, checked as it compiles. A failing check names its row or drink as
+// the argument of the instance that fails: "CheckedRow<&Controls::optMocha>".
 
 constexpr std::ptrdiff_t countRows(auto matches) {
     return std::ranges::count_if(kControlRows, matches);
 }
 
-constexpr bool eachMemberInOneRow() {
-    // Controls holds nothing but one pointer for each control.
-    if (sizeof(Controls) != kControlRows.size() * sizeof(QWidget*)) return false;
-    return std::ranges::all_of(kControlRows, [](const ControlRow& row) {
-        return countRows(
-                   [&row](const ControlRow& other) { return other.control == row.control; }) == 1;
-    });
+constexpr const ControlRow& rowOf(const ControlMember& control) {
+    return *std::ranges::find(kControlRows, control, &ControlRow::control);
 }
 
-constexpr bool framesBeforeTheirControls() {
-    for (auto row = kControlRows.begin(); row != kControlRows.end(); ++row) {
-        if (row->container == nullptr) continue;
-        const ControlMember frame{row->container};
-        if (std::ranges::find(kControlRows.begin(), row, frame, &ControlRow::control) == row) {
-            return false;
-        }
-    }
-    return true;
+constexpr bool inOneRow(const ControlMember& control) {
+    return countRows([&control](const ControlRow& row) { return row.control == control; }) == 1;
 }
 
-constexpr bool descriptionsNameCaptionedLabels() {
-    return std::ranges::all_of(kControlRows, [](const ControlRow& row) {
-        if (row.settings.describedBy == nullptr) return true;
-        const ControlMember label{row.settings.describedBy};
-        const auto described = std::ranges::find(kControlRows, label, &ControlRow::control);
-        return described != kControlRows.end() && !described->caption.empty();
-    });
+constexpr bool frameBefore(const ControlRow& row) {
+    if (row.container == nullptr) return true;
+    const auto frame =
+        std::ranges::find(kControlRows, ControlMember{row.container}, &ControlRow::control);
+    return frame < std::ranges::find(kControlRows, row.control, &ControlRow::control);
+}
+
+constexpr bool describedByACaptionedLabel(const ControlRow& row) {
+    if (row.settings.describedBy == nullptr) return true;
+    const ControlMember label{row.settings.describedBy};
+    return inOneRow(label) && !rowOf(label).caption.empty();
 }
 
 constexpr bool onePushButtonWithRole(KeyRole role) {
@@ -103,42 +100,116 @@ constexpr bool onePushButtonWithRole(KeyRole role) {
     return countRows(hasRole) == 1 && row->kind() == ControlKind::PushButton;
 }
 
-// The amount after the last "$" of a caption: "Espress&o  $2.25" gives 2.25; nothing for a
-// caption with no such amount.
-constexpr std::optional<core::Currency> captionPrice(std::string_view caption) {
-    const std::size_t dollar = caption.rfind('$');
-    if (dollar == std::string_view::npos) return std::nullopt;
-    return core::parseDecimalAmount(caption.substr(dollar + 1));
+constexpr bool drinkInTable(Drink drink) {
+    return std::ranges::count(billing::kDrinks, drink, &billing::DrinkFacts::drink) == 1;
 }
 
-constexpr core::Currency priceOf(billing::Drink drink) {
-    for (const billing::DrinkPrice& entry : billing::kDrinkPrices) {
-        if (std::ranges::find(entry.options, drink) != entry.options.end()) return entry.price;
+// "Espress&o  $2.25" for Espresso at 2.25: the drink's spoken name with one access key in it,
+// then blanks and its price after a "$".
+constexpr bool captionShowsDrink(std::string_view caption, const billing::DrinkFacts& drink) {
+    std::array<char, 64> shownRoom{};
+    if (caption.size() > shownRoom.size() || std::ranges::count(caption, '&') != 1) return false;
+    const auto shownEnd = std::ranges::remove_copy(caption, shownRoom.begin(), '&').out;
+    const std::string_view shown{shownRoom.begin(), shownEnd};
+    if (!shown.starts_with(drink.spokenName)) return false;
+    const std::string_view rest = shown.substr(drink.spokenName.size());
+    const std::size_t dollar = rest.find_first_not_of(' ');
+    if (dollar == 0 || dollar == std::string_view::npos || rest[dollar] != '$') return false;
+    return core::parseDecimalAmount(rest.substr(dollar + 1)) == drink.price;
+}
+
+constexpr bool namedForDrink(std::string_view name, const billing::DrinkFacts& drink) {
+    return name.starts_with("opt") && name.substr(3) == drink.name;
+}
+
+constexpr bool isOptionOf(const ControlRow& row, Drink drink) {
+    return row.kind() == ControlKind::OptionButton && row.settings.drink == drink;
+}
+
+template <std::size_t kRow>
+constexpr auto memberOfRow() {
+    constexpr ControlMember control = kControlRows.at(kRow).control;
+    return std::get<control.index()>(control);
+}
+
+template <auto kMember>
+struct CheckedRow {
+    static constexpr const ControlRow& row = rowOf(ControlMember{kMember});
+    static constexpr const std::optional<Drink>& drink = row.settings.drink;
+    static_assert(inOneRow(kMember), "this control has more than one row in kControlRows");
+    static_assert(frameBefore(row), "this control's row comes before its frame's row");
+    static_assert(describedByACaptionedLabel(row),
+                  "this result label is described by no label with a caption");
+    static_assert((row.kind() == ControlKind::OptionButton) == drink.has_value(),
+                  "an option, and only an option, names a drink (.drink)");
+    static_assert(!drink || drinkInTable(*drink),
+                  "this option's drink has no row in billing::kDrinks");
+    static_assert(!drink || namedForDrink(row.name, factsOf(*drink)),
+                  "this option is not named \"opt\" and its drink's name in billing::kDrinks");
+    static_assert(!drink || captionShowsDrink(row.caption, factsOf(*drink)),
+                  "this option's caption does not show its drink's spoken name and price in "
+                  "billing::kDrinks, with one access key");
+    static constexpr bool checked = true;
+};
+
+constexpr int optionTabIndex(Drink drink) {
+    const auto option = std::ranges::find_if(
+        kControlRows, [drink](const ControlRow& row) { return isOptionOf(row, drink); });
+    return option == kControlRows.end() ? -1 : option->tabIndex;
+}
+
+// The options follow one another in the focus chain in the order of Drink, which is the order
+// the window lists them in.
+constexpr bool tabIndexFollowsTheDrinkBefore(Drink drink) {
+    const std::size_t index = billing::indexOf(drink);
+    if (index == 0) return true;
+    return optionTabIndex(drink) == optionTabIndex(static_cast<Drink>(index - 1)) + 1;
+}
+
+template <Drink kDrink>
+struct CheckedDrinkOption {
+    static_assert(
+        countRows([](const ControlRow& row) { return isOptionOf(row, kDrink); }) == 1,
+        "this drink of billing::kDrinks has no option, or more than one, in kControlRows");
+    static_assert(tabIndexFollowsTheDrinkBefore(kDrink),
+                  "this drink's option does not take the tab index after the drink before it");
+    static constexpr bool checked = true;
+};
+
+template <std::size_t... kRow>
+constexpr bool eachRowChecked(std::index_sequence<kRow...> /*rows*/) {
+    return (CheckedRow<memberOfRow<kRow>()>::checked && ...);
+}
+
+template <std::size_t... kIndex>
+constexpr bool eachDrinkHasAnOption(std::index_sequence<kIndex...> /*indexes*/) {
+    return (CheckedDrinkOption<static_cast<Drink>(kIndex)>::checked && ...);
+}
+
+// Controls holds nothing but one pointer for each control.
+static_assert(sizeof(Controls) == kControlRows.size() * sizeof(QWidget*),
+              "each member of Controls needs a row in kControlRows");
+static_assert(eachRowChecked(std::make_index_sequence<kControlRows.size()>{}));
+static_assert(eachDrinkHasAnOption(std::make_index_sequence<billing::kDrinkCount>{}));
+static_assert(onePushButtonWithRole(KeyRole::DefaultButton), "one push button is the default");
+static_assert(onePushButtonWithRole(KeyRole::CancelButton), "one push button is the cancel");
+
+constexpr std::array<Member<QRadioButton>, billing::kDrinkCount> kDrinkOptions = [] {
+    std::array<Member<QRadioButton>, billing::kDrinkCount> options{};
+    for (const ControlRow& row : kControlRows) {
+        if (row.settings.drink) {
+            options.at(billing::indexOf(*row.settings.drink)) =
+                std::get<Member<QRadioButton>>(row.control);
+        }
     }
-    return billing::kNoDrinkPrice;
-}
-
-constexpr bool optionCaptionsShowTheirPrices() {
-    for (std::size_t drink = 0; drink < kDrinkOptions.size(); ++drink) {
-        const ControlMember option{kDrinkOptions.at(drink)};
-        const auto row = std::ranges::find(kControlRows, option, &ControlRow::control);
-        if (row == kControlRows.end()) return false;
-        const auto shown = captionPrice(row->caption);
-        if (shown != priceOf(static_cast<billing::Drink>(drink))) return false;
-    }
-    return true;
-}
-
-static_assert(eachMemberInOneRow());
-static_assert(framesBeforeTheirControls());
-static_assert(descriptionsNameCaptionedLabels());
-static_assert(onePushButtonWithRole(KeyRole::DefaultButton));
-static_assert(onePushButtonWithRole(KeyRole::CancelButton));
-static_assert(optionCaptionsShowTheirPrices());
+    return options;
+}();
 
 }  // namespace
 
 std::span<const ControlRow> controlRows() { return kControlRows; }
+
+std::array<Member<QRadioButton>, billing::kDrinkCount> drinkOptions() { return kDrinkOptions; }
 
 std::vector<ControlRow> controlRowsInTabOrder() {
     std::vector<ControlRow> rows(kControlRows.begin(), kControlRows.end());

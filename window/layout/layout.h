@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,8 @@ struct ControlSettings {
     std::string_view accessibleName = {};
     // For a result label: the fixed label beside it, whose caption says what the value is.
     Member<QLabel> describedBy = nullptr;
+    // For an option: the drink it chooses, whose row in billing::kDrinks its name and caption show.
+    std::optional<billing::Drink> drink = std::nullopt;
 };
 
 // One control of the billing window.
@@ -45,10 +48,8 @@ inline constexpr std::string_view kWindowCaption = "Orvanne";
 inline constexpr int kClientWidth = 6720;
 inline constexpr int kClientHeight = 4455;
 
-// The option of each drink, indexed by the enumerators' values, which run from 0 in this order.
-inline constexpr std::array<Member<QRadioButton>, billing::kDrinkCount> kDrinkOptions{
-    &Controls::optCappuccino, &Controls::optEspresso, &Controls::optLatte, &Controls::optIcedLatte,
-    &Controls::optIcedCappuccino};
+// The option of each drink, indexed by the drinks' values.
+std::array<Member<QRadioButton>, billing::kDrinkCount> drinkOptions();
 
 // Every control, each row with a member of Controls of its own and every member in a row;
 // within each container from the front of the stacking order to the back, and every frame

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "window/widgets/opaque_backdrop.h"
 
+#include <QBackingStore>
 #include <QEvent>
+#include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
 #include <utility>
@@ -30,34 +33,18 @@ bool changesWhatIsBehind(QEvent::Type type) {
     }
 }
 
-// Renders `widget`'s own painting, without its children, where it lies under `area` (in the
-// window's coordinates) into `target`, whose top-left corner is that of `area`.
-void renderUnder(QWidget& widget, const QRect& area, QPaintDevice& target,
-                 QWidget::RenderFlags flags) {
-    const QPoint origin = widget.mapTo(widget.window(), QPoint(0, 0));
-    const QRect source = area.translated(-origin).intersected(widget.rect());
-    if (source.isEmpty()) return;
-    widget.render(&target, source.topLeft() + origin - area.topLeft(), QRegion(source), flags);
-}
-
-// Renders, back to front, every widget that paints under `control`: the window's background
-// and its own painting, then at each level down to the control the siblings behind the next
-// ancestor (with their children) and that ancestor itself.
-void renderBehind(QWidget& control, QPaintDevice& target) {
-    QWidget& window = *control.window();
-    const QRect area(control.mapTo(&window, QPoint(0, 0)), control.size());
-    renderUnder(window, area, target, QWidget::DrawWindowBackground);
-    QList<QWidget*> chain;
-    for (QWidget* w = &control; w != &window; w = w->parentWidget()) chain.prepend(w);
-    for (QWidget* ahead : chain) {
-        for (QObject* child : ahead->parentWidget()->children()) {
-            if (child == ahead) break;
-            auto* sibling = qobject_cast<QWidget*>(child);
-            if (sibling == nullptr || sibling->isWindow() || sibling->isHidden()) continue;
-            renderUnder(*sibling, area, target, QWidget::DrawChildren);
-        }
-        if (ahead != &control) renderUnder(*ahead, area, target, {});
+// The window's backing store image that `painter` paints into, or none when it paints
+// elsewhere (a QWidget::grab(), a store that is not an image).
+const QImage* backingStoreImage(const QWidget& control, const QPainter& painter) {
+    QBackingStore* store = control.window()->backingStore();
+    const QPaintEngine* engine = painter.paintEngine();
+    if (store == nullptr || engine == nullptr) return nullptr;
+    QPaintDevice* device = store->paintDevice();
+    if (device == nullptr || engine->paintDevice() != device ||
+        device->devType() != QInternal::Image) {
+        return nullptr;
     }
+    return static_cast<const QImage*>(device);
 }
 
 }  // namespace
@@ -72,56 +59,59 @@ OpaqueBackdrop::OpaqueBackdrop(QWidget& control, Painting fixedParts, PaintedBy 
 
 bool OpaqueBackdrop::eventFilter(QObject* /*watched*/, QEvent* event) {
     if (event->type() == QEvent::Paint) {
-        paintBackdrop();
+        // One rectangle over it all; a region of several that covers it is rare, and the
+        // copy then waits for the next paint, without allocating a region for each paint.
+        const QRegion& painted = static_cast<QPaintEvent*>(event)->region();
+        wholePaint_ = painted.rectCount() == 1 && painted.boundingRect().contains(control_.rect());
+        if (paintedBy_ == PaintedBy::Filter && (!backdrop_.isNull() || wholePaint_)) {
+            QPainter painter(&control_);
+            paintOnto(painter);
+        }
     } else if (changesWhatIsBehind(event->type())) {
         dropCopy();
     }
     return false;
 }
 
-// The copy is taken after an ordinary paint, from the event loop: rendering other widgets from
-// within a paint would nest their painting in it.
-void OpaqueBackdrop::paintBackdrop() {
-    if (!backdrop_.isNull()) {
-        if (paintedBy_ == PaintedBy::Filter) {
-            QPainter painter(&control_);
-            paintOnto(painter);
-        }
-        return;
-    }
-    if (copyWanted_) return;
-    copyWanted_ = true;
-    QMetaObject::invokeMethod(this, &OpaqueBackdrop::takeCopy, Qt::QueuedConnection);
-}
-
-bool OpaqueBackdrop::paintOnto(QPainter& painter) const {
-    if (backdrop_.isNull()) return false;
-    painter.drawPixmap(0, 0, backdrop_);
+bool OpaqueBackdrop::paintOnto(QPainter& painter) {
+    if (backdrop_.isNull() && !(wholePaint_ && takeCopy(painter))) return false;
+    painter.drawImage(backdropOrigin_, backdrop_);
     return true;
 }
 
-void OpaqueBackdrop::takeCopy() {
-    if (!copyWanted_) return;
-    copyWanted_ = false;
-    const qreal ratio = control_.devicePixelRatioF();
-    QPixmap copy((QSizeF(control_.size()) * ratio).toSize());
+// Copies the store's pixels that the control covers, whole pixels at a fractional scale, so
+// that the copy painted back lands on the very pixels it came from.
+bool OpaqueBackdrop::takeCopy(const QPainter& painter) {
+    const QImage* store = backingStoreImage(control_, painter);
+    if (store == nullptr) return false;
+    const QTransform toStore = painter.deviceTransform();
+    const QRect pixels =
+        toStore.mapRect(QRectF(control_.rect())).toAlignedRect().intersected(store->rect());
+    if (pixels.isEmpty() || toStore.isRotating()) return false;
+    const qreal ratio = toStore.m11();
+    QImage copy = store->copy(pixels);
     copy.setDevicePixelRatio(ratio);
-    // The window's background covers it all; with no alpha channel the copy is drawn as a plain
-    // copy of its pixels, not blended.
-    copy.fill(control_.window()->palette().color(QPalette::Window));
-    renderBehind(control_, copy);
     if (fixedParts_) {
-        QPainter painter(&copy);
-        fixedParts_(painter);
+        // The store's own transform, moved by whole pixels, on a copy of the store's scale: the
+        // style snaps lines to pixels by it, so the fixed parts land on the same pixels there.
+        QPainter onCopy(&copy);
+        onCopy.setWorldTransform(toStore *
+                                 QTransform::fromTranslate(-pixels.left(), -pixels.top()) *
+                                 QTransform::fromScale(1 / ratio, 1 / ratio));
+        fixedParts_(onCopy);
     }
-    backdrop_ = copy;
+    backdropOrigin_ = toStore.inverted().map(QPointF(pixels.topLeft()));
+    // What the window painted is opaque through and through; without an alpha channel the copy
+    // is drawn as a plain copy of its pixels, not blended.
+    if (copy.hasAlphaChannel()) copy.convertTo(QImage::Format_RGB32);
+    backdrop_ = std::move(copy);
     control_.setAttribute(Qt::WA_OpaquePaintEvent);
+    return true;
 }
 
 void OpaqueBackdrop::dropCopy() {
-    copyWanted_ = false;
     if (backdrop_.isNull()) return;
-    backdrop_ = QPixmap();
+    backdrop_ = QImage();
     control_.setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 

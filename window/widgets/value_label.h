@@ -23,6 +23,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The border, whole on the device's pixels that the label owns.
+    void drawWholeFrame(QPainter& painter);
+
     // What lies behind the label and its border, painted at the start of each paint.
     OpaqueBackdrop* backdrop_;
 };

@@ -1,0 +1,73 @@
+# SPDX-License-Identifier: MIT
+"""Presses the billing window's push buttons through AT-SPI as fast as the bus answers, as a
+switch-access or voice-control user's tools or a test robot may: each press must run once, in
+order, and answer success. 1,000 presses of Calculate Selection price 1,000 items; 500 cycles
+of quantity 1, Calculate Selection and New Order close 500 orders, as the Summary then says.
+Ends by pressing Exit.
+
+Usage: /usr/bin/python3 assistive_presses_client.py PID    (tests/support on PYTHONPATH)
+Exits non-zero with a message on the first check that fails.
+"""
+
+import sys
+import time
+
+import pyatspi
+
+from billing_atspi import (RESULTS, BillingWindow, check_summary_prompt, find_application,
+                           find_one, find_top_level, press, showing_top_levels)
+from checks import run_checks, wait_for
+from expected_texts import SUMMARY_TITLE, summary_prompt
+
+PRESSES = 1000
+CYCLES = 500
+
+
+def press_calculate_many(window):
+    window.type_quantity("1")
+    start = time.monotonic()
+    for _ in range(PRESSES):
+        press(window.buttons["Calculate Selection"])
+    print(f"{PRESSES} presses of Calculate Selection asked for in "
+          f"{time.monotonic() - start:.2f} s")
+    # 1,000 Cappuccino at $2, and the 8 % tax.
+    window.wait_for_results(["Item Amount $2.00", "SubTotal $2,000.00", "Tax 160.00",
+                             "Total Due $2,160.00"])
+    press(window.buttons["New Order"])
+    window.wait_for_results(RESULTS)
+
+
+def close_orders(window):
+    start = time.monotonic()
+    for _ in range(CYCLES):
+        window.type_quantity("1")
+        press(window.buttons["Calculate Selection"])
+        press(window.buttons["New Order"])
+    print(f"{CYCLES} cycles asked for in {time.monotonic() - start:.2f} s")
+    window.wait_for_results(RESULTS)
+
+
+def check_summary(app, orders, average):
+    box = find_top_level(app, SUMMARY_TITLE)
+    check_summary_prompt(box, summary_prompt(orders, average))
+    press(find_one(box, pyatspi.ROLE_PUSH_BUTTON, name="OK"))
+    wait_for("the summary box to close", lambda: not showing_top_levels(app, SUMMARY_TITLE))
+
+
+def work(pid):
+    window = BillingWindow(find_application(pid))
+    press_calculate_many(window)
+    close_orders(window)
+    press(window.buttons["Summary"])
+    # The first order of $2,160.00 and 500 of $2.16.
+    check_summary(window.app, 1 + CYCLES, "$6.47")
+    press(window.buttons["Exit"])
+
+
+def main():
+    pid = int(sys.argv[1])
+    return run_checks(lambda: work(pid), "every press over AT-SPI ran once, in order")
+
+
+if __name__ == "__main__":
+    sys.exit(main())

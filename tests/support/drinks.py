@@ -1,0 +1,24 @@
+# SPDX-License-Identifier: MIT
+"""The drinks as the program's drink table and layout give them, in the order the window lists
+their options: written by the build (tests/support/drink_table.cpp) to the file that CTest names
+in ORVANNE_DRINKS."""
+
+import json
+import os
+from collections import namedtuple
+
+Drink = namedtuple("Drink", "name spoken_name caption access_key")
+
+
+def _read():
+    path = os.environ.get("ORVANNE_DRINKS")
+    if not path:
+        raise RuntimeError("ORVANNE_DRINKS is not set: run the test through CTest, or set it to "
+                           "the build's tests/support/drinks.json")
+    with open(path, encoding="utf-8") as table:
+        return [Drink(**drink) for drink in json.load(table)]
+
+
+DRINKS = _read()
+# Each option as a screen reader names it: its caption without the ampersand.
+OPTIONS = [drink.caption for drink in DRINKS]
