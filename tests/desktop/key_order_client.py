@@ -16,7 +16,10 @@ switch Qt's accessibility on, for runs with no screen reader to switch it on), O
 place of the delays), ORVANNE_PLATFORM (wayland: run the program on the Wayland compositor of
 WAYLAND_DISPLAY, with the keys typed on the X server that shows it; xwayland: run it as the
 session starts it, through the compositor's XWayland at ORVANNE_XWAYLAND_DISPLAY with the
-authority file ORVANNE_XWAYLAND_AUTHORITY, the keys typed on DISPLAY).
+authority file ORVANNE_XWAYLAND_AUTHORITY, the keys typed on DISPLAY), ORVANNE_KEYBOARD
+(setxkbmap's arguments for the keyboard to type on, "-layout us,ru", say), ORVANNE_GROUP (the
+group of it to type on, from 0), ORVANNE_IBUS (1: with IBus running as the program's input
+method; or the name of the IBus engine to run it with, libpinyin say).
 """
 
 import collections
@@ -32,6 +35,7 @@ import pyatspi
 from checks import TIMEOUT_SECONDS as LIMIT_SECONDS
 from checks import program_ended, watch_program
 from expected_texts import SUMMARY_TITLE, TYPICAL_SUMMARY_PROMPT, summary_prompt
+from keyboards import Keyboard, start_ibus, stop_input_method
 
 SETTLE_SECONDS = 1.0
 # Long enough for a key that a screen reader's bridge holds (up to 100 ms) to act.
@@ -69,6 +73,9 @@ SEQUENCES = {
     "20 typical orders, then Summary": (
         None, " ".join(["3 alt+o Return Escape 1 Return alt+n"] * 20) + " alt+s", None,
         (BLANK, "", "Cappuccino", f"{SUMMARY_TITLE}: {summary_prompt(20, '$9.45')}")),
+    "1 2 alt+o Return alt+n alt+s": (
+        None, "1 2 alt+o Return alt+n alt+s", None,
+        (BLANK, "", "Cappuccino", f"{SUMMARY_TITLE}: {summary_prompt(1, '$29.16')}")),
     "Summary box, then 7 Return": (
         "1 Return alt+n", "alt+s Return 7 Return", None,
         (results("$14.00", "$14.00", "1.12", "$15.12"), "7", "Cappuccino", None)),
@@ -163,15 +170,23 @@ def overlapping(keys, apart):
     return commands + (["keyup", held] if held is not None else [])
 
 
+KEYBOARD = None
+
+
+def on_keyboard(keys):
+    return KEYBOARD.keys_on_group(keys) if KEYBOARD is not None else keys
+
+
 def type_keys(keys, delay):
-    subprocess.run(["xdotool", "key", "--delay", str(delay), *keys.split()], check=True)
+    subprocess.run(["xdotool", "key", "--delay", str(delay), *on_keyboard(keys).split()],
+                   check=True)
 
 
 def type_burst(keys, delay):
     if OVERLAP_MS is None:
         type_keys(keys, delay)
     else:
-        subprocess.run(["xdotool", *overlapping(keys, OVERLAP_MS)], check=True)
+        subprocess.run(["xdotool", *overlapping(on_keyboard(keys), OVERLAP_MS)], check=True)
 
 
 def ready(app):
@@ -254,6 +269,11 @@ def main():
                            XDG_SESSION_TYPE="wayland")
     if os.environ.get("ORVANNE_ACCESSIBILITY_ON") == "1":
         environment["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+    global KEYBOARD
+    if "ORVANNE_KEYBOARD" in os.environ:
+        KEYBOARD = Keyboard(os.environ["ORVANNE_KEYBOARD"], int(os.environ.get("ORVANNE_GROUP", "0")))
+    engine = os.environ.get("ORVANNE_IBUS", "0")
+    ibus = start_ibus(environment, *([] if engine == "1" else [engine])) if engine != "0" else None
     failed = False
     for name in chosen:
         sequence = SEQUENCES[name]
@@ -274,6 +294,7 @@ def main():
                 break
         if CHECKING and failed:
             break
+    stop_input_method(ibus)
     if CHECKING and failed:
         print("FAIL: a burst did not act in the order typed", file=sys.stderr)
         return 1

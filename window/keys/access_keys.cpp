@@ -7,7 +7,10 @@
 #include <QLabel>
 #include <QWidget>
 #include <algorithm>
+#include <optional>
 #include <vector>
+
+#include "window/keys/x11_keymap.h"
 
 namespace orvanne::window {
 namespace {
@@ -29,20 +32,30 @@ QWidget* focusTarget(QWidget& captioned) {
     return captioned.focusPolicy() != Qt::NoFocus ? &captioned : nullptr;
 }
 
-bool matches(const QWidget& widget, const QKeyEvent& key) {
+// The key as typed and, on a group with no Latin letters, the letter its key gives on another
+// group: the keys that the toolkit's shortcuts would take it for.
+std::vector<QKeyCombination> accessKeysOf(const QKeyEvent& key) {
+    std::vector<QKeyCombination> keys{
+        QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, static_cast<Qt::Key>(key.key()))};
+    if (const std::optional<QKeyCombination> latin = latinKeyOnAnotherGroup(key)) {
+        keys.push_back(*latin);
+    }
+    return keys;
+}
+
+bool matches(const QWidget& widget, const std::vector<QKeyCombination>& keys) {
     if (!widget.isVisible() || !widget.isEnabled()) return false;
     const QKeySequence accessKey = QKeySequence::mnemonic(captionWithAccessKey(widget));
-    return !accessKey.isEmpty() &&
-           accessKey[0] == QKeyCombination(key.modifiers() & ~Qt::KeypadModifier,
-                                           static_cast<Qt::Key>(key.key()));
+    return !accessKey.isEmpty() && std::ranges::find(keys, accessKey[0]) != keys.end();
 }
 
 // In the order the controls were made, which is the layout table's.
 std::vector<Owner> ownersOf(const QWidget& window, const QKeyEvent& key) {
     std::vector<Owner> owners;
     if ((key.modifiers() & Qt::AltModifier) == 0) return owners;
+    const std::vector<QKeyCombination> keys = accessKeysOf(key);
     for (QWidget* widget : window.findChildren<QWidget*>()) {
-        if (matches(*widget, key)) owners.push_back({widget, focusTarget(*widget)});
+        if (matches(*widget, keys)) owners.push_back({widget, focusTarget(*widget)});
     }
     return owners;
 }

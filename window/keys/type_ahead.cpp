@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QWidget>
 #include <QWindow>
 #include <chrono>
@@ -15,6 +16,7 @@
 #include <memory>
 
 #include "window/keys/burst_painting.h"
+#include "window/keys/x11_keymap.h"
 
 namespace orvanne::window {
 namespace {
@@ -37,6 +39,13 @@ bool wasSent(const void* message) {
 xcb_connection_t* x11Connection() {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+xcb_key_press_event_t keyEventOf(const std::array<char, 32>& key) {
+    xcb_key_press_event_t event{};
+    static_assert(sizeof(event) == sizeof(key));
+    std::memcpy(&event, key.data(), sizeof(event));
+    return event;
 }
 
 bool isKeyReachingAWindow(const QObject* watched, const QEvent& event) {
@@ -137,10 +146,10 @@ void TypeAhead::followFocus(const void* message) {
 }
 
 bool TypeAhead::holdKey(const void* message) {
-    if (!wasSent(message) && canGoStraightOn()) return letThrough(message);
     KeyEvent key{};
     std::memcpy(key.data(), message, key.size());
-    if (wasSent(message) && sent_ && !sentRead_) return readBack(key, message);
+    if (!wasSent(message) && canGoStraightOn()) return letThrough(key);
+    if (wasSent(message) && sent_ && !sentRead_) return readBack(key);
     if (held_.empty()) inert_.forget();
     held_.push_back(key);
     // Once the toolkit has taken in the keys it read before this one.
@@ -150,14 +159,10 @@ bool TypeAhead::holdKey(const void* message) {
 
 // The toolkit reads the keys sent together in order, and hands them all on before it reads
 // any later event, so that the last of them stands for them all.
-bool TypeAhead::readBack(const KeyEvent& key, const void* message) {
+bool TypeAhead::readBack(const KeyEvent& key) {
     --unread_;
     if (!waitingForKeyboard_) {
-        if (unread_ > 0) return false;
-        sentRead_ = true;
-        // A release starts nothing, and a screen reader's bridge may take it before any
-        // filter here sees it: the next key goes at once.
-        if (typeOf(message) == XCB_KEY_RELEASE) keyReachedTheToolkit();
+        if (unread_ <= 0) lastKeyRead(key);
         return false;
     }
     // The keyboard moved on while the key was on its way back: it waits with the others.
@@ -173,13 +178,26 @@ bool TypeAhead::canGoStraightOn() const {
 
 // A press is followed as a key sent again is, once read back: the next key waits until it has
 // reached the toolkit's window. A release starts nothing.
-bool TypeAhead::letThrough(const void* message) {
-    if (typeOf(message) == XCB_KEY_PRESS) {
+bool TypeAhead::letThrough(const KeyEvent& key) {
+    if (typeOf(key.data()) == XCB_KEY_PRESS) {
         sent_ = true;
-        sentRead_ = true;
         longestWait_.start();
+        lastKeyRead(key);
     }
     return false;
+}
+
+// The key that the next waits for has been read: it reaches the window, or an input method has it.
+void TypeAhead::lastKeyRead(const KeyEvent& key) {
+    sentRead_ = true;
+    sentKey_ = key;
+    // A release starts nothing, and a screen reader's bridge may take it before any filter here
+    // sees it: the next key goes at once.
+    if (typeOf(key.data()) == XCB_KEY_RELEASE) {
+        keyReachedTheToolkit();
+    } else {
+        inputMethodMayHaveIt();
+    }
 }
 
 bool TypeAhead::keysWaiting() const { return !held_.empty() || sent_; }
@@ -187,8 +205,36 @@ bool TypeAhead::keysWaiting() const { return !held_.empty() || sent_; }
 // The key sent again has reached the toolkit's window (its shortcut override comes first, and a
 // screen reader's bridge never takes that); the next goes once the toolkit has acted on it.
 bool TypeAhead::eventFilter(QObject* watched, QEvent* event) {
-    if (sent_ && sentRead_ && isKeyReachingAWindow(watched, *event)) keyReachedTheToolkit();
+    if (sent_ && sentRead_ && isKeyReachingAWindow(watched, *event) && isTheSentKey(*event)) {
+        keyReachedTheToolkit();
+    }
     return passOnLateKey(watched, *event);
+}
+
+// Whether `event` is the key the next waits for: one that an input method took before it may
+// reach the window only now.
+bool TypeAhead::isTheSentKey(const QEvent& event) const {
+    const auto& key = static_cast<const QKeyEvent&>(event);
+    const xcb_key_press_event_t sent = keyEventOf(sentKey_);
+    const bool release = (sent.response_type & ~kSentFlag) == XCB_KEY_RELEASE;
+    return key.nativeScanCode() == sent.detail && key.nativeModifiers() == sent.state &&
+           (event.type() == QEvent::KeyRelease) == release;
+}
+
+// The toolkit reads a key and hands it, in the same turn of its event loop, to its window or to
+// an input method; what has not reached the window by the next turn, the input method has.
+void TypeAhead::inputMethodMayHaveIt() {
+    ++sentSerial_;
+    QMetaObject::invokeMethod(
+        this, [this, serial = sentSerial_] { inputMethodHasIt(serial); }, Qt::QueuedConnection);
+}
+
+// Only a key that cannot open or close a box, nor move the keyboard, is taken in there: a key
+// that could waits until it has acted, so that the keys after it go where it leaves the keyboard.
+void TypeAhead::inputMethodHasIt(unsigned serial) {
+    if (!sent_ || !sentRead_ || serial != sentSerial_) return;
+    const xcb_key_press_event_t key = keyEventOf(sentKey_);
+    if (onlyTypes(key.detail, key.state)) keyReachedTheToolkit();
 }
 
 // A screen reader's bridge holds each key press and release until the screen reader has seen
@@ -245,9 +291,7 @@ void TypeAhead::sendNext() {
     while (inert && !held_.empty()) {
         const KeyEvent key = held_.front();
         held_.pop_front();
-        xcb_key_press_event_t event{};
-        std::memcpy(&event, key.data(), sizeof event);
-        inert = inert_.isInert(*connection, event);
+        inert = inert_.isInert(*connection, keyEventOf(key));
         sendAgain(key, *connection);
     }
     xcb_flush(connection);

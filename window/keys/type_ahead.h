@@ -34,8 +34,11 @@ class BurstPainting;
 // as it would have gone without the hold. A key read while no key before it waits and the
 // keyboard is where keys go needs no hold, and goes on as read. Keys held that set off nothing
 // but typing (InertKeys) are sent again together with the first key after them that may set
-// off more; while keys wait, the window paints once for them (BurstPainting). Elsewhere than
-// on X11 it does nothing.
+// off more; while keys wait, the window paints once for them (BurstPainting). A key that only
+// types and that the toolkit hands to an input method (a dead key, Compose, a pinyin letter)
+// has been taken in once the toolkit has read it: the input method gives back the keys it does
+// not keep, or their text, in the order it took them, and may keep the key for as long as it
+// likes. Elsewhere than on X11 it does nothing.
 class TypeAhead final : public QObject, public QAbstractNativeEventFilter {
     Q_OBJECT
 
@@ -68,11 +71,15 @@ private:
     void followFocus(const void* message);
     bool holdKey(const void* message);
     bool canGoStraightOn() const;
-    bool letThrough(const void* message);
+    bool letThrough(const KeyEvent& key);
     bool keysWaiting() const;
-    bool readBack(const KeyEvent& key, const void* message);
+    bool readBack(const KeyEvent& key);
+    void lastKeyRead(const KeyEvent& key);
     void sendAgain(KeyEvent key, xcb_connection_t& connection);
+    bool isTheSentKey(const QEvent& event) const;
     void keyReachedTheToolkit();
+    void inputMethodMayHaveIt();
+    void inputMethodHasIt(unsigned serial);
     bool passOnLateKey(QObject* watched, QEvent& event);
     void sendNext();
     void stopWaiting();
@@ -86,6 +93,8 @@ private:
     int unread_ = 0;           // how many of them the toolkit has still to read back
     std::size_t reheld_ = 0;   // how many of them wait again, the keyboard having moved on
     bool boxShowing_ = false;  // a box is open, or finished but its operation has not ended
+    KeyEvent sentKey_{};       // the last of them, or the key let through, that the next waits for
+    unsigned sentSerial_ = 0;  // counts the keys read, to tell a check of an earlier one apart
     std::deque<KeyEvent> held_;
     std::vector<std::unique_ptr<QEvent>> lateKeys_;
     QTimer longestWait_;
