@@ -67,10 +67,18 @@ bool OpaqueBackdrop::eventFilter(QObject* /*watched*/, QEvent* event) {
             QPainter painter(&control_);
             paintOnto(painter);
         }
-    } else if (changesWhatIsBehind(event->type())) {
+    } else if (changesWhatIsBehind(event->type()) || activationRecolours(event->type())) {
         dropCopy();
     }
     return false;
+}
+
+// Each control hears of its window's activation as WindowActivate, not ActivationChange; where
+// the window has other colours when inactive (the GTK 3 theme of Qt 6.8), it repaints all that
+// lies behind the control, and the copy taken before the activation is stale.
+bool OpaqueBackdrop::activationRecolours(QEvent::Type type) const {
+    if (type != QEvent::WindowActivate && type != QEvent::WindowDeactivate) return false;
+    return !control_.window()->palette().isEqual(QPalette::Active, QPalette::Inactive);
 }
 
 bool OpaqueBackdrop::paintOnto(QPainter& painter) {
@@ -113,6 +121,8 @@ void OpaqueBackdrop::dropCopy() {
     if (backdrop_.isNull()) return;
     backdrop_ = QImage();
     control_.setAttribute(Qt::WA_OpaquePaintEvent, false);
+    // A whole paint of its own, with what lies behind, takes the next copy.
+    control_.update();
 }
 
 }  // namespace orvanne::window

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QEvent>
 #include <QImage>
 #include <QObject>
 #include <QPointF>
@@ -44,6 +45,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool activationRecolours(QEvent::Type type) const;
     bool takeCopy(const QPainter& painter);
     void dropCopy();
 
