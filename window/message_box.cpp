@@ -42,11 +42,18 @@ QString withLineFeeds(QString text) {
 // Orca 48 reads the box shown again from what it learnt of the labels in it when it last hid (not
 // showing, the old text), as it presents the box before it reads the events that tell it
 // otherwise. A label it has never met it asks the program about: so each label is a new object
-// to assistive technology every time the box shows.
+// to assistive technology every time the box shows. The box's list of children is told of the
+// swap as well: the AT-SPI client library keeps that list, and from it would still hand out the
+// old label with the name it kept for it.
 void meetLabelsAnew(const QMessageBox& box) {
     for (QLabel* label : box.findChildren<QLabel*>()) {
-        if (QAccessibleInterface* known = QAccessible::queryAccessibleInterface(label))
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
+        QAccessibleInterface* known = QAccessible::queryAccessibleInterface(label);
+        if (known == nullptr) continue;
+        QAccessibleEvent gone(label, QAccessible::ObjectDestroyed);
+        QAccessible::updateAccessibility(&gone);
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
+        QAccessibleEvent made(label, QAccessible::ObjectCreated);
+        QAccessible::updateAccessibility(&made);
     }
 }
 
