@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "window/keys/burst_painting.h"
+#include "window/keys/x11_connection.h"
 #include "window/keys/x11_keymap.h"
 
 namespace orvanne::window {
@@ -34,11 +35,6 @@ std::uint8_t typeOf(const void* message) {
 
 bool wasSent(const void* message) {
     return (static_cast<const xcb_generic_event_t*>(message)->response_type & kSentFlag) != 0;
-}
-
-xcb_connection_t* x11Connection() {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 != nullptr ? x11->connection() : nullptr;
 }
 
 xcb_key_press_event_t keyEventOf(const std::array<char, 32>& key) {

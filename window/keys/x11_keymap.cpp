@@ -10,6 +10,8 @@
 #include <array>
 #include <memory>
 
+#include "window/keys/x11_connection.h"
+
 namespace orvanne::window {
 namespace {
 
@@ -30,11 +32,6 @@ struct StateFree {
 };
 using Keymap = std::unique_ptr<xkb_keymap, KeymapFree>;
 using State = std::unique_ptr<xkb_state, StateFree>;
-
-xcb_connection_t* x11Connection() {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 != nullptr ? x11->connection() : nullptr;
-}
 
 // Read afresh each time: the map changes whenever the user picks other layouts, and it is only
 // read for the few keys that need it.
