@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QWidget>
+#include <algorithm>
+#include <array>
 
 #include "window/keys/access_keys.h"
 
@@ -23,6 +25,15 @@ bool isCommandKey(const QKeyEvent& key) {
     return !hasModifiers(key) && (isEnter(key) || key.key() == Qt::Key_Escape);
 }
 
+// A modifier pressed alone, which none of the window's controls acts on: it is taken here so that
+// the quantity box does not weigh it against each of its editing shortcuts (Alt of every Alt+N).
+bool isModifierAlone(const QKeyEvent& key) {
+    static constexpr std::array kModifierKeys{
+        Qt::Key_Shift,   Qt::Key_Control, Qt::Key_Meta,    Qt::Key_Alt,     Qt::Key_AltGr,
+        Qt::Key_Super_L, Qt::Key_Super_R, Qt::Key_Hyper_L, Qt::Key_Hyper_R, Qt::Key_Mode_switch};
+    return std::ranges::find(kModifierKeys, key.key()) != kModifierKeys.end();
+}
+
 }  // namespace
 
 CommandKeys::CommandKeys(QWidget& window, QPushButton& defaultButton, QPushButton& cancelButton)
@@ -40,12 +51,13 @@ bool CommandKeys::eventFilter(QObject* /*watched*/, QEvent* event) {
         // taken here too, before the focused control weighs them against its own shortcuts: the
         // press comes to this filter whatever the control would answer.
         const auto& key = static_cast<const QKeyEvent&>(*event);
-        if (!isCommandKey(key) && !isAccessKey(window_, key)) return false;
+        if (!isCommandKey(key) && !isModifierAlone(key) && !isAccessKey(window_, key)) return false;
         event->accept();
         return true;
     }
     if (event->type() != QEvent::KeyPress) return false;
     const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (isModifierAlone(key)) return true;
     if (hasModifiers(key)) {
         return pressAccessKey(window_, key);
     }
