@@ -34,6 +34,15 @@ bool isModifierAlone(const QKeyEvent& key) {
     return std::ranges::find(kModifierKeys, key.key()) != kModifierKeys.end();
 }
 
+// A character typed with no Control, Alt or Meta: the window has no shortcut on it, so it is no
+// shortcut, without the quantity box weighing it against each of its editing shortcuts.
+bool typesOnly(const QKeyEvent& key) {
+    constexpr Qt::KeyboardModifiers kCommandModifiers =
+        Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    return (key.modifiers() & kCommandModifiers) == 0 && key.key() > 0 &&
+           key.key() < Qt::Key_Escape;
+}
+
 }  // namespace
 
 CommandKeys::CommandKeys(QWidget& window, QPushButton& defaultButton, QPushButton& cancelButton)
@@ -46,21 +55,36 @@ CommandKeys::CommandKeys(QWidget& window, QPushButton& defaultButton, QPushButto
 }
 
 bool CommandKeys::eventFilter(QObject* /*watched*/, QEvent* event) {
-    if (event->type() == QEvent::ShortcutOverride) {
-        // Accepted, the key comes as a key press instead of as the shortcut. Enter and Esc are
-        // taken here too, before the focused control weighs them against its own shortcuts: the
-        // press comes to this filter whatever the control would answer.
-        const auto& key = static_cast<const QKeyEvent&>(*event);
-        if (!isCommandKey(key) && !isModifierAlone(key) && !isAccessKey(window_, key)) return false;
-        event->accept();
-        return true;
+    switch (event->type()) {
+        case QEvent::ShortcutOverride:
+            return overrideShortcut(static_cast<QKeyEvent&>(*event));
+        case QEvent::KeyPress:
+            return press(static_cast<const QKeyEvent&>(*event));
+        case QEvent::KeyRelease: {
+            // A control that never had the press has nothing to do with its release.
+            const auto& key = static_cast<const QKeyEvent&>(*event);
+            return isCommandKey(key) || isModifierAlone(key);
+        }
+        default:
+            return false;
     }
-    if (event->type() != QEvent::KeyPress) return false;
-    const auto& key = static_cast<const QKeyEvent&>(*event);
+}
+
+// Accepted, the key comes as a key press instead of as the shortcut. Enter and Esc are taken here
+// too, before the focused control weighs them against its own shortcuts: the press comes to this
+// filter whatever the control would answer.
+bool CommandKeys::overrideShortcut(QKeyEvent& key) const {
+    if (!isCommandKey(key) && !isModifierAlone(key) && !typesOnly(key) &&
+        !isAccessKey(window_, key)) {
+        return false;
+    }
+    key.accept();
+    return true;
+}
+
+bool CommandKeys::press(const QKeyEvent& key) {
     if (isModifierAlone(key)) return true;
-    if (hasModifiers(key)) {
-        return pressAccessKey(window_, key);
-    }
+    if (hasModifiers(key)) return pressAccessKey(window_, key);
     if (isEnter(key)) {
         auto* focused = qobject_cast<QPushButton*>(window_.focusWidget());
         (focused != nullptr ? *focused : defaultButton_).click();
