@@ -47,7 +47,9 @@ std::vector<QKeyCombination> accessKeysOf(const QKeyEvent& key) {
 
 bool matches(const QWidget& widget, const std::vector<QKeyCombination>& keys) {
     if (!widget.isVisible() || !widget.isEnabled()) return false;
-    const QKeySequence accessKey = QKeySequence::mnemonic(captionWithAccessKey(widget));
+    const QString caption = captionWithAccessKey(widget);
+    if (!caption.contains(u'&')) return false;
+    const QKeySequence accessKey = QKeySequence::mnemonic(caption);
     return !accessKey.isEmpty() && std::ranges::find(keys, accessKey[0]) != keys.end();
 }
 
