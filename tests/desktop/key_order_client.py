@@ -80,6 +80,11 @@ SEQUENCES = {
     "Summary box, then 7 Return": (
         ("1 Return", "alt+n"), "alt+s Return 7 Return", None,
         (results("$14.00", "$14.00", "1.12", "$15.12"), "7", "Cappuccino", None)),
+    # The same with the box shown before the burst: the keys come while the keyboard is handed
+    # back from the box to the window.
+    "Summary box shown, then Return 7 Return": (
+        ("1 Return", "alt+n", "alt+s"), "Return 7 Return", None,
+        (results("$14.00", "$14.00", "1.12", "$15.12"), "7", "Cappuccino", None)),
     "alt+n Escape 2 Return alt+n, then Summary": (
         None, "alt+n Escape 2 Return alt+n", ("alt+s", CLEAR),
         (BLANK, "", "Cappuccino", f"{SUMMARY_TITLE}: {summary_prompt(1, '$4.32')}")),
