@@ -53,6 +53,8 @@ def results(*values):
 
 # The window with nothing in it and no box open.
 CLEAR = (BLANK, "", "Cappuccino", None)
+# A closed order of one Cappuccino, then 7 of them priced: what the Summary box sequences give.
+SEVEN_AFTER_SUMMARY = (results("$14.00", "$14.00", "1.12", "$15.12"), "7", "Cappuccino", None)
 
 # name: (keys typed first, in steps each waited for until it has changed the outcome, or None;
 # the burst; keys typed once it settled, with the outcome the burst must give before them, or
@@ -78,13 +80,11 @@ SEQUENCES = {
         (BLANK, "", "Cappuccino", f"{SUMMARY_TITLE}: {summary_prompt(1, '$29.16')}")),
     # A closed order first: its New Order leaves the window as it started, so it is a step alone.
     "Summary box, then 7 Return": (
-        ("1 Return", "alt+n"), "alt+s Return 7 Return", None,
-        (results("$14.00", "$14.00", "1.12", "$15.12"), "7", "Cappuccino", None)),
+        ("1 Return", "alt+n"), "alt+s Return 7 Return", None, SEVEN_AFTER_SUMMARY),
     # The same with the box shown before the burst: the keys come while the keyboard is handed
     # back from the box to the window.
     "Summary box shown, then Return 7 Return": (
-        ("1 Return", "alt+n", "alt+s"), "Return 7 Return", None,
-        (results("$14.00", "$14.00", "1.12", "$15.12"), "7", "Cappuccino", None)),
+        ("1 Return", "alt+n", "alt+s"), "Return 7 Return", None, SEVEN_AFTER_SUMMARY),
     "alt+n Escape 2 Return alt+n, then Summary": (
         None, "alt+n Escape 2 Return alt+n", ("alt+s", CLEAR),
         (BLANK, "", "Cappuccino", f"{SUMMARY_TITLE}: {summary_prompt(1, '$4.32')}")),
