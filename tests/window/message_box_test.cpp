@@ -60,6 +60,7 @@ private slots:
     void lineBreaksShowWithoutStraySigns_data();
     void lineBreaksShowWithoutStraySigns();
     void windowTakesNoInputWhileABoxIsOpen();
+    void theWindowKeepsNoBoxButTheLast();
 };
 
 void MessageBoxTest::boxesAtSeedPrices_data() {
@@ -196,6 +197,22 @@ void MessageBoxTest::windowTakesNoInputWhileABoxIsOpen() {
     // Once the box is closed the same click goes through.
     QTest::mouseClick(window, Qt::LeftButton, {}, centreOf("optLatte"));
     QVERIFY(control<QRadioButton>(billingWindow, "optLatte")->isChecked());
+}
+
+// Each message gets a box of its own; those shown before go, or a till open all day would hold
+// every box it ever showed.
+void MessageBoxTest::theWindowKeepsNoBoxButTheLast() {
+    ModalBoxes boxes;
+    QWidget owner;
+    orvanne::window::MessageBox messageBox(owner);
+    for (const QString& prompt : {QStringLiteral("First"), QStringLiteral("Second")}) {
+        messageBox.show(prompt, QStringLiteral("Title"), MessageIcon::Warning);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QCOMPARE(boxes.shown().size(), 2u);
+    const QList<QMessageBox*> kept = owner.findChildren<QMessageBox*>();
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(kept.front()->text(), QStringLiteral("Second"));
 }
 
 QTEST_MAIN(MessageBoxTest)
