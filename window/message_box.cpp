@@ -68,6 +68,10 @@ QMessageBox& MessageBox::newBox(const QString& prompt, const QString& title,
     box.setWindowModality(Qt::ApplicationModal);
     makeRoomForTitle(box);
     new BoxCentring(box, owner_);
+    if (QAbstractButton* ok = box.button(QMessageBox::Ok)) {
+        if (okIcon_.isNull()) okIcon_ = ok->icon();
+        ok->setIcon(okIcon_);
+    }
     // A button is clicked, by key or pointer, before the box hides.
     QObject::connect(&box, &QMessageBox::buttonClicked, typeAhead_, &TypeAhead::boxClosing);
     return box;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QIcon>
 #include <QPointer>
 #include <QString>
 
@@ -38,6 +39,9 @@ private:
     // reader's bridge holds for it come back to it after it has closed, to go on to the window.
     QPointer<QMessageBox> lastBox_;
     TypeAhead* typeAhead_;  // a child of owner_ too
+    // The first box's OK button's, for every box: the toolkit caches each icon's pixmaps as it
+    // draws them, and keeps them after the icon has gone, one more for every box.
+    QIcon okIcon_;
 };
 
 }  // namespace orvanne::window
