@@ -79,6 +79,10 @@ SEQUENCES = {
     "Summary box, then 7 Return": (
         "1 Return alt+n", "alt+s Return 7 Return", None,
         (results("$14.00", "$14.00", "1.12", "$15.12"), "7", "Cappuccino", None)),
+    # Space presses the button Tab moved the focus to, on its release: Clear for Next Item.
+    "1 Return, Space on Clear": (
+        None, "1 Return Tab Tab Tab space", None,
+        (results("", "$2.00", "0.16", "$2.16"), "", "Cappuccino", None)),
     "alt+n Escape 2 Return alt+n, then Summary": (
         None, "alt+n Escape 2 Return alt+n", ("alt+s", CLEAR),
         (BLANK, "", "Cappuccino", f"{SUMMARY_TITLE}: {summary_prompt(1, '$4.32')}")),
