@@ -138,7 +138,7 @@ private slots:
     void accessKeysReadAlike();
     void optionsNotLabelledByTheirFrame();
     void resultCaptionsLeftToTheirLabels();
-    void eachShowingOfTheBoxHasANewPrompt();
+    void eachShowingIsANewBox();
     void boxOpensOnceTheResultsAreRead();
     void cleanup() { QVERIFY(nothingLeftOpen()); }
 };
@@ -410,27 +410,35 @@ void AccessibleWindowTest::resultCaptionsLeftToTheirLabels() {
              QStringLiteral("Quantity"));
 }
 
-// A screen reader that met the box's prompt as the box last hid may read it as it was then (not
-// showing, the old text); at each showing the prompt is an object it has not met.
-void AccessibleWindowTest::eachShowingOfTheBoxHasANewPrompt() {
+// A screen reader that met a box as it last hid may read it as it was then (not showing, the
+// old prompt); each showing is a box it has not met, its prompt too.
+void AccessibleWindowTest::eachShowingIsANewBox() {
     QWidget owner;
     orvanne::window::MessageBox messageBox(owner);
     ModalBoxes boxes;
-    std::vector<std::pair<QAccessible::Id, QString>> prompts;
+    struct Met {
+        QAccessible::Id box;
+        QAccessible::Id prompt;
+        QString text;
+    };
+    std::vector<Met> met;
     const QStringList shown{QStringLiteral("First"), QStringLiteral("Second"),
                             QStringLiteral("Second")};
     for (const QString& prompt : shown) {
-        boxes.whileNextIsOpen([&prompts](QMessageBox& box) {
+        boxes.whileNextIsOpen([&met](QMessageBox& box) {
             QAccessibleInterface& label =
                 accessible(*box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")));
-            prompts.emplace_back(QAccessible::uniqueId(&label), label.text(QAccessible::Name));
+            met.push_back({QAccessible::uniqueId(&accessible(box)), QAccessible::uniqueId(&label),
+                           label.text(QAccessible::Name)});
         });
         messageBox.show(prompt, QStringLiteral("Title"), orvanne::billing::MessageIcon::Warning);
     }
-    QCOMPARE(prompts.size(), 3u);
-    for (std::size_t showing = 0; showing < prompts.size(); ++showing) {
-        QCOMPARE(prompts[showing].second, shown[static_cast<int>(showing)]);
-        if (showing > 0) QVERIFY(prompts[showing].first != prompts[showing - 1].first);
+    QCOMPARE(met.size(), 3u);
+    for (std::size_t showing = 0; showing < met.size(); ++showing) {
+        QCOMPARE(met[showing].text, shown[static_cast<int>(showing)]);
+        if (showing == 0) continue;
+        QVERIFY(met[showing].box != met[showing - 1].box);
+        QVERIFY(met[showing].prompt != met[showing - 1].prompt);
     }
 }
 
