@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 """The drinks as the program's drink table and layout give them, in the order the window lists
-their options: written by the build (tests/support/drink_table.cpp) to the file that CTest names
+their options: written by the build (packaging/drink_table.cpp) to the file that CTest names
 in ORVANNE_DRINKS."""
 
 import json
