@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QStringList>
+#include <string>
+
+#include "billing/drinks.h"
+#include "billing/order_model.h"
+
+namespace orvanne::window::testing {
+
+// An open order's figures as the window shows them in the United States' formats, worked out
+// from the drink table and the tax rate with the rules' rounding, so that a new price or rate
+// changes what the keyboard tests expect along with the program.
+class ShownOrder {
+public:
+    // Prices one more item of the order.
+    ShownOrder& add(billing::Drink drink, int quantity);
+
+    // The four result captions after the last item: item amount, subtotal, tax, total due.
+    QStringList captions() const;
+    // The same once Clear for Next Item has emptied the item's amount.
+    QStringList captionsCleared() const;
+    // The total due, as the summary also shows it as the average of one order.
+    std::string total() const;
+
+private:
+    billing::model::Int128 item_ = 0;
+    billing::model::Int128 subTotal_ = 0;
+};
+
+}  // namespace orvanne::window::testing
