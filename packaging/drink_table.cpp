@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Writes what the drink table and the layout say, for the files that cannot include them, in the
-// window's order of the drinks. "json": each drink's name, spoken name, its option's caption as a
-// screen reader names it (no ampersand) and its access key as xdotool types it ("alt+o"), for
-// the tests' Python clients. "manual": a CMake script setting the manual page's drink count, tax
-// rate and drink keys (packaging/configure_page.cmake).
+// window's order of the drinks. "json", for the tests' Python clients: the tax rate and each
+// drink's name, spoken name, its option's caption as a screen reader names it (no ampersand),
+// its access key as xdotool types it ("alt+o") and its price, both in ten-thousandths. "manual": a
+// CMake script setting the manual page's drink count, tax rate and drink keys
+// (packaging/configure_page.cmake).
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -62,16 +63,17 @@ char lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned 
 char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
 void writeJson() {
-    std::cout << "[\n";
+    std::cout << "{\"tax_rate\": " << billing::kTaxRate.tenThousandths() << ", \"drinks\": [\n";
     for (std::size_t index = 0; index < billing::kDrinkCount; ++index) {
         const std::string_view caption = captionOf(index);
         std::cout << "  {\"name\": " << quoted(drinkAt(index).name)
                   << ", \"spoken_name\": " << quoted(drinkAt(index).spokenName)
                   << ", \"caption\": " << quoted(withoutAmpersand(caption)) << ", \"access_key\": "
-                  << quoted(std::string{"alt+"} + lower(accessLetter(caption))) << "}"
+                  << quoted(std::string{"alt+"} + lower(accessLetter(caption)))
+                  << ", \"price\": " << drinkAt(index).price.tenThousandths() << "}"
                   << (index + 1 < billing::kDrinkCount ? ",\n" : "\n");
     }
-    std::cout << "]\n";
+    std::cout << "]}\n";
 }
 
 std::string countInWords(std::size_t count) {
