@@ -11,6 +11,7 @@
 #include "clerk.h"
 #include "core/currency.h"
 #include "expected_log.h"
+#include "order_model.h"
 #include "printers.h"
 
 namespace orvanne::billing {
@@ -143,21 +144,25 @@ TEST(NewOrder, AtTheLimitsWithoutAnOpenOrderOnlyWarnsAsUsual) {
     EXPECT_EQ(clerk.state(), day);
 }
 
-TEST(NewOrder, ClosesAtMost32767OrdersInARunAtSeedPrices) {
+TEST(NewOrder, ClosesAtMost32767OrdersInARun) {
+    constexpr model::Int128 kCappuccino = model::priceOf(Drink::Cappuccino);
+    const Currency daysSales = model::amount(kMostOrders * model::totalOf(kCappuccino));
     Clerk clerk;
     for (int order = 0; order < kMostOrders; ++order) {
         clerk.calculate(Drink::Cappuccino, "1");
         clerk.billing.newOrder();
         clerk.view.clearLog();
     }
-    ASSERT_EQ(clerk.state(), (BillingState{{}, {}, 70'776.72_cur, kMostOrders}));
+    ASSERT_EQ(clerk.state(), (BillingState{{}, {}, daysSales, kMostOrders}));
 
     clerk.calculate(Drink::Cappuccino, "1");
     clerk.view.clearLog();
     clerk.billing.newOrder();
 
     EXPECT_THAT(clerk.view.actions(), ElementsAre(kCountFull));
-    EXPECT_EQ(clerk.state(), (BillingState{2.00_cur, 2.16_cur, 70'776.72_cur, kMostOrders}));
+    EXPECT_EQ(clerk.state(),
+              (BillingState{model::amount(kCappuccino), model::amount(model::totalOf(kCappuccino)),
+                            daysSales, kMostOrders}));
 }
 
 }  // namespace

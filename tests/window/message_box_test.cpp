@@ -14,9 +14,11 @@
 #include <memory>
 
 #include "modal_boxes.h"
+#include "shown_order.h"
 #include "window/frm_billing.h"
 #include "window_fixture.h"
 
+using orvanne::billing::Drink;
 using orvanne::billing::MessageIcon;
 using orvanne::window::FrmBilling;
 using namespace orvanne::window::testing;
@@ -55,14 +57,14 @@ class MessageBoxTest final : public QObject {
 private slots:
     void cleanup() { QVERIFY(nothingLeftOpen()); }
 
-    void boxesAtSeedPrices_data();
-    void boxesAtSeedPrices();
+    void boxes_data();
+    void boxes();
     void lineBreaksShowWithoutStraySigns_data();
     void lineBreaksShowWithoutStraySigns();
     void windowTakesNoInputWhileABoxIsOpen();
 };
 
-void MessageBoxTest::boxesAtSeedPrices_data() {
+void MessageBoxTest::boxes_data() {
     QTest::addColumn<Steps>("before");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("title");
@@ -93,10 +95,11 @@ void MessageBoxTest::boxesAtSeedPrices_data() {
         << asShown(expected::kNoData.prompt) << QMessageBox::Warning;
     QTest::newRow("Summary after one order")
         << Steps(closeOneOrder) << "cmdSummary" << asShown(expected::kSummaryTitle)
-        << shownSummary("1", "$4.59") << QMessageBox::Information;
+        << shownSummary("1", ShownOrder{}.add(Drink::Cappuccino, 1).add(Drink::Espresso, 1).total())
+        << QMessageBox::Information;
 }
 
-void MessageBoxTest::boxesAtSeedPrices() {
+void MessageBoxTest::boxes() {
     QFETCH(Steps, before);
     QFETCH(QString, button);
     QFETCH(QString, title);
