@@ -19,7 +19,6 @@
 namespace orvanne::billing {
 namespace {
 
-
 using Operation = bool (Billing::*)();
 
 struct NamedOperation {
