@@ -34,8 +34,9 @@ QStringList ShownOrder::captionsCleared() const {
     return {QString{}, currency(subTotal_), tax, currency(model::totalOf(subTotal_))};
 }
 
-std::string ShownOrder::total() const {
-    return core::currencyText(model::amount(model::totalOf(subTotal_)), unitedStates());
+QString ShownOrder::summaryAsTheOnlyOrder() const {
+    return shownSummary(
+        "1", core::currencyText(model::amount(model::totalOf(subTotal_)), unitedStates()));
 }
 
 }  // namespace orvanne::window::testing

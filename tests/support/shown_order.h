@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QStringList>
-#include <string>
 
 #include "billing/drinks.h"
 #include "billing/order_model.h"
@@ -21,8 +20,8 @@ public:
     QStringList captions() const;
     // The same once Clear for Next Item has emptied the item's amount.
     QStringList captionsCleared() const;
-    // The total due, as the summary also shows it as the average of one order.
-    std::string total() const;
+    // The Summary's prompt, as its box shows it, once this order has closed as the day's one sale.
+    QString summaryAsTheOnlyOrder() const;
 
 private:
     billing::model::Int128 item_ = 0;

@@ -97,34 +97,34 @@ void FastKeysTest::keysTakeEffectInTheOrderTyped_data() {
     const auto icedCappuccino = ShownOrder{}.add(Drink::IcedCappuccino, 1);
     QTest::newRow("Alt+O then Enter prices Espresso")
         << digits("3") + Strokes{alt(Qt::Key_O), kEnter} << espresso.captions() << "optEspresso"
-        << "3" << QStringList{} << shownSummary("1", espresso.total());
+        << "3" << QStringList{} << espresso.summaryAsTheOnlyOrder();
     QTest::newRow("Alt+L then a digit keeps the digit")
         << digits("3") + Strokes{kEnter, alt(Qt::Key_L)} + digits("2")
         << cappuccino.captionsCleared() << "optCappuccino"
-        << "2" << QStringList{} << shownSummary("1", cappuccino.total());
+        << "2" << QStringList{} << cappuccino.summaryAsTheOnlyOrder();
     QTest::newRow("Alt+C then Esc with no order open")
         << digits("3") + Strokes{alt(Qt::Key_C), kEsc} << cappuccino.captionsCleared()
         << "optCappuccino"
-        << "" << QStringList{} << shownSummary("1", cappuccino.total());
+        << "" << QStringList{} << cappuccino.summaryAsTheOnlyOrder();
     QTest::newRow("Alt+C then Esc with an order open")
         << digits("1") + Strokes{kEnter, kEsc} + digits("3") + Strokes{alt(Qt::Key_C), kEsc}
         << twoItems.captionsCleared() << "optCappuccino"
-        << "" << QStringList{} << shownSummary("1", twoItems.total());
+        << "" << QStringList{} << twoItems.summaryAsTheOnlyOrder();
     // New Order warns; the item priced after its box is the open order.
     QTest::newRow("Alt+N then Alt+C with no order open")
         << digits("2") + Strokes{alt(Qt::Key_N), alt(Qt::Key_C)} << twoCappuccino.captions()
         << "optCappuccino"
-        << "2" << QStringList{kNothingToClear} << shownSummary("1", twoCappuccino.total());
+        << "2" << QStringList{kNothingToClear} << twoCappuccino.summaryAsTheOnlyOrder();
     QTest::newRow("Alt+N then Alt+C with an order open")
         << digits("1") + Strokes{kEnter, kEsc} + digits("2") +
                Strokes{alt(Qt::Key_N), alt(Qt::Key_C)}
         << QStringList{"", "", "", ""} << "optCappuccino"
         << "" << QStringList{titleAndText(expected::kNotNumeric)}
-        << shownSummary("1", oneCappuccino.total());
+        << oneCappuccino.summaryAsTheOnlyOrder();
     QTest::newRow("Alt+T, Alt+I, Alt+P, then Enter prices the last")
         << digits("1") + Strokes{alt(Qt::Key_T), alt(Qt::Key_I), alt(Qt::Key_P), kEnter}
         << icedCappuccino.captions() << "optIcedCappuccino"
-        << "1" << QStringList{} << shownSummary("1", icedCappuccino.total());
+        << "1" << QStringList{} << icedCappuccino.summaryAsTheOnlyOrder();
 }
 
 void FastKeysTest::keysTakeEffectInTheOrderTyped() {

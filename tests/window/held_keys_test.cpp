@@ -41,8 +41,7 @@ void typeAll(QWindow& window, const QStringList& keys) {
 const QStringList kBlank{"", "", "", ""};
 
 QString summaryOfOneOrder(const ShownOrder& order) {
-    return asShown(expected::kSummaryTitle) + QStringLiteral(": ") +
-           shownSummary("1", order.total());
+    return asShown(expected::kSummaryTitle) + QStringLiteral(": ") + order.summaryAsTheOnlyOrder();
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ void MessageBoxTest::boxes_data() {
         << asShown(expected::kNoData.prompt) << QMessageBox::Warning;
     QTest::newRow("Summary after one order")
         << Steps(closeOneOrder) << "cmdSummary" << asShown(expected::kSummaryTitle)
-        << shownSummary("1", ShownOrder{}.add(Drink::Cappuccino, 1).add(Drink::Espresso, 1).total())
+        << ShownOrder{}.add(Drink::Cappuccino, 1).add(Drink::Espresso, 1).summaryAsTheOnlyOrder()
         << QMessageBox::Information;
 }
 

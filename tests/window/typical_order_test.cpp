@@ -80,7 +80,7 @@ void TypicalOrderTest::byKeyboardAlone() {
     alt(Qt::Key_S);
     QTRY_COMPARE(boxes.shown().size(), 1u);
     QCOMPARE(boxes.shown().front().title, asShown(expected::kSummaryTitle));
-    QCOMPARE(boxes.shown().front().text, shownSummary("1", order.total()));
+    QCOMPARE(boxes.shown().front().text, order.summaryAsTheOnlyOrder());
     QCOMPARE(boxes.shown().front().icon, QMessageBox::Information);
     QVERIFY(control<QRadioButton>(billingWindow, "optCappuccino")->isChecked());
     QCOMPARE(control<QLineEdit>(billingWindow, "txtQuantity")->text(), QString());
