@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Writes what the drink table and the layout say, for the files that cannot include them, in the
-// window's order of the drinks. "json", for the tests' Python clients: the tax rate and each
-// drink's name, spoken name, its option's caption as a screen reader names it (no ampersand),
-// its access key as xdotool types it ("alt+o") and its price, both in ten-thousandths. "manual": a
-// CMake script setting the manual page's drink count, tax rate and drink keys
-// (packaging/configure_page.cmake).
+// The drinks and the rate for files that cannot include them. "json": for the tests' Python
+// clients; "manual": CMake settings for the manual page and the metainfo (configure_page.cmake).
 #include <algorithm>
 #include <array>
 #include <cctype>

@@ -22,8 +22,7 @@ constexpr ExpectedCaption money(model::Int128 amount) {
     return {Kind::Currency, model::amount(amount)};
 }
 
-// The totals of an order of `subTotal`, after an item amount shown or emptied: from the drink
-// table and the rate, with the rules' rounding.
+// The captions for an order of `subTotal` after `item`, with the rules' rounding.
 constexpr Results results(ExpectedCaption item, model::Int128 subTotal) {
     return {item,
             money(subTotal),

@@ -1,7 +1,6 @@
 # SPDX-License-Identifier: MIT
-"""The drinks and the tax rate as the program's drink table and layout give them, the drinks in
-the order the window lists their options: written by the build (packaging/drink_table.cpp) to
-the file that CTest names in ORVANNE_DRINKS. Prices and the rate are in ten-thousandths."""
+"""The drinks in the window's order and the tax rate (in ten-thousandths), from the file that
+packaging/drink_table.cpp writes and CTest names in ORVANNE_DRINKS."""
 
 import json
 import os

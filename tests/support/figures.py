@@ -1,7 +1,5 @@
 # SPDX-License-Identifier: MIT
-"""An order's figures as the window shows them in the United States' formats, worked out from
-the drink table and the tax rate (drinks.py) with the rules' rounding, so that a new price or
-rate changes what the scripts wait for along with the program."""
+"""An order as the window shows it in US formats, priced from the drink table and the rate."""
 
 from fractions import Fraction
 

@@ -8,9 +8,7 @@
 
 namespace orvanne::window::testing {
 
-// An open order's figures as the window shows them in the United States' formats, worked out
-// from the drink table and the tax rate with the rules' rounding, so that a new price or rate
-// changes what the keyboard tests expect along with the program.
+// An open order as the window shows it in US formats, priced from the drink table and the rate.
 class ShownOrder {
 public:
     // Prices one more item of the order.

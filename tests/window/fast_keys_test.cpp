@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Keys as fast as a clerk types them: each key goes to the window as the window system delivers
-// it, the next one straight after, with no wait between them. Every key must take effect in the
-// order typed, at once; no operation may start while another one's message box is open.
+// Keys as fast as a clerk types, no wait between them: each acts in the order typed, at once, and
+// no operation starts while another's message box is open.
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QTest>

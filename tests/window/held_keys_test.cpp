@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Keys that a screen reader's bridge holds back until the screen reader has seen them, then
-// lets through in the order typed: every key, access keys included, must still act in that
-// order. A key acting as soon as it arrives would overtake the keys held before it.
+// Keys a screen reader's bridge holds back, then lets through: each must still act in the order
+// typed, not overtake those held before it.
 #include "held_keys.h"
 
 #include <QLineEdit>
@@ -162,8 +161,7 @@ void HeldKeysTest::keysLetThroughLateGoWhereKeysGoNow() {
     closeLeftOpen.start(waitLimitMs());
     held.release();
     QTRY_VERIFY_WITH_TIMEOUT(held.allLetThrough(), waitLimitMs());
-    // Keys after a box's closing key go on once the operation that showed it has ended; the one
-    // operation that shows figures is the last, so wrong figures fail as they show.
+    // Only the last key shows figures: wrong ones fail as they show, not at the limit.
     QTRY_VERIFY_WITH_TIMEOUT(resultCaptions(billingWindow) != kBlank, waitLimitMs());
     QCOMPARE(resultCaptions(billingWindow), shownCaptions);
     QVERIFY(!leftOpen);
