@@ -136,6 +136,13 @@ def outcome(app):
     return captions, quantity, selected, box
 
 
+def shows_another_text(now, expected):
+    """Whether the box expected is open with other texts, which no key still to come can change."""
+    box, expected_box = now[3], expected[3]
+    return box is not None and expected_box is not None and box != expected_box and \
+        box.split(": ", 1)[0] == expected_box.split(": ", 1)[0]
+
+
 def settled(app, start, expected=None):
     """The outcome once it has changed from `start` (unless `start` is what is expected: a box
     may open and close between two looks) and then not changed for a while: for SETTLE_SECONDS,
@@ -152,7 +159,8 @@ def settled(app, start, expected=None):
             last, since = now, time.monotonic()
         elif now is not None and (now != start or expected == start) and \
                 time.monotonic() - since >= quiet:
-            if not CHECKING or expected is None or now == expected:
+            if not CHECKING or expected is None or now == expected or \
+                    shows_another_text(now, expected):
                 return now
         time.sleep(0.05)
     return last
