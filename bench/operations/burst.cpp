@@ -7,17 +7,21 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "subjects.h"
@@ -60,6 +64,8 @@ public:
     int releases = 0;
     int paints = 0;
     std::vector<std::uint32_t> lagsMs;
+    // Called after each key and paint seen.
+    std::function<void()> seen = [] {};
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -80,6 +86,7 @@ protected:
                 ++releases;
             }
         }
+        seen();
         return false;
     }
 
@@ -95,7 +102,9 @@ public:
         arguments_.insert(arguments_.end(), keys.begin(), keys.end());
     }
 
-    void start() {
+    // `onEnd` is called on the main thread once xdotool has ended, unless forgotten by then.
+    void start(std::function<void()> onEnd) {
+        onEnd_ = std::move(onEnd);
         thread_ = std::thread([this] {
             std::vector<char*> argv;
             for (std::string& argument : arguments_) argv.push_back(argument.data());
@@ -106,10 +115,17 @@ public:
                 waitpid(pid, &status, 0);
             succeeded_ = status == 0;
             ended_ = true;
+            QMetaObject::invokeMethod(
+                &mainThread_,
+                [this] {
+                    if (onEnd_) onEnd_();
+                },
+                Qt::QueuedConnection);
         });
     }
 
     bool ended() const { return ended_; }
+    void forgetOnEnd() { onEnd_ = nullptr; }
 
     bool join() {
         thread_.join();
@@ -118,6 +134,8 @@ public:
 
 private:
     std::vector<std::string> arguments_;
+    QObject mainThread_;  // what the end is told through
+    std::function<void()> onEnd_;
     std::thread thread_;
     std::atomic<bool> ended_ = false;
     std::atomic<bool> succeeded_ = false;
@@ -128,6 +146,23 @@ bool noClickPending(const QWidget& window) {
     const auto buttons = window.findChildren<QAbstractButton*>();
     return std::none_of(buttons.begin(), buttons.end(),
                         [](const QAbstractButton* button) { return button->isDown(); });
+}
+
+// Types the keys and runs the event loop until `done` holds, as the program's own loop runs:
+// it sleeps in the poll for the next event and wakes as one comes. QTest::qWaitFor would sleep
+// 10 ms each time no event is pending, holding back a program that waits for the X server.
+bool typeUntil(Typist& typist, BurstWatch& watch, const std::function<bool()>& done) {
+    QEventLoop loop;
+    const auto check = [&] {
+        if (done()) loop.quit();
+    };
+    watch.seen = check;
+    QTimer::singleShot(kWaitMs, &loop, &QEventLoop::quit);
+    typist.start(check);
+    loop.exec();
+    watch.seen = [] {};
+    typist.forgetOnEnd();
+    return done();
 }
 
 std::vector<std::string> orderKeys(int orders) {
@@ -142,9 +177,8 @@ std::vector<std::string> orderKeys(int orders) {
 bool warmUp(QWidget& window) {
     BurstWatch watch(window);
     Typist typist({"shift"}, 0);
-    typist.start();
     const bool done =
-        QTest::qWaitFor([&] { return typist.ended() && watch.releases >= 1; }, kWaitMs);
+        typeUntil(typist, watch, [&] { return typist.ended() && watch.releases >= 1; });
     settle();
     return typist.join() && done;
 }
@@ -158,15 +192,12 @@ std::uint32_t quantile(std::vector<std::uint32_t> values, double q) {
 }  // namespace
 
 // Callgrind counts the instructions within this call alone.
-extern "C" __attribute__((noinline)) bool measured_burst(Typist& typist, const BurstWatch& watch,
+extern "C" __attribute__((noinline)) bool measured_burst(Typist& typist, BurstWatch& watch,
                                                          const QWidget& window, int presses) {
-    typist.start();
-    const bool done = QTest::qWaitFor(
-        [&] {
-            return typist.ended() && watch.releases >= presses && watch.presses >= presses &&
-                   noClickPending(window);
-        },
-        kWaitMs);
+    const bool done = typeUntil(typist, watch, [&] {
+        return typist.ended() && watch.releases >= presses && watch.presses >= presses &&
+               noClickPending(window);
+    });
     settle();
     return done;
 }

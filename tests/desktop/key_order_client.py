@@ -58,14 +58,16 @@ def summary_box(prompt):
 
 # The window with nothing in it and no box open.
 CLEAR = (BLANK, "", "Cappuccino", None)
+# A closed order of one Cappuccino, then 7 of them priced: what the Summary box sequences give.
+SEVEN_AFTER_SUMMARY = (results(*Order().add("Cappuccino", 7).shown()), "7", "Cappuccino", None)
 
-# name: (keys typed first and waited for, or None; the burst; keys typed once it settled, with
-# the outcome the burst must give before them, or None; the outcome expected: captions,
-# quantity, selected option, box).
+# name: (keys typed first, in steps each waited for until it has changed the outcome, or None;
+# the burst; keys typed once it settled, with the outcome the burst must give before them, or
+# None; the outcome expected: captions, quantity, selected option, box).
 SEQUENCES = {
     "3 alt+o Return": (None, "3 alt+o Return", None,
                        (results(*Order().add("Espresso", 3).shown()), "3", "Espresso", None)),
-    "2 alt+n after an item": ("1 Return", "2 alt+n", None, CLEAR),
+    "2 alt+n after an item": (("1 Return",), "2 alt+n", None, CLEAR),
     "1 alt+c": (None, "1 alt+c", None,
                 (results(*Order().add("Cappuccino", 1).shown()), "1", "Cappuccino", None)),
     "typical order, then Summary": (
@@ -74,16 +76,24 @@ SEQUENCES = {
     "alt+n Return (the Return closes the box)": (
         None, "alt+n Return", None, CLEAR),
     "box open: Return 5 alt+t 6": (
-        "alt+n", "Return 5 alt+t 6", None, (BLANK, "5", "Latte", None)),
+        ("alt+n",), "Return 5 alt+t 6", None, (BLANK, "5", "Latte", None)),
     "20 typical orders, then Summary": (
         None, " ".join(["3 alt+o Return Escape 1 Return alt+n"] * 20) + " alt+s", None,
         (BLANK, "", "Cappuccino", summary_box(summary_of(*[typical_order()] * 20)))),
     "1 2 alt+o Return alt+n alt+s": (
         None, "1 2 alt+o Return alt+n alt+s", None,
         (BLANK, "", "Cappuccino", summary_box(summary_of(Order().add("Espresso", 12))))),
+    # A closed order first: its New Order leaves the window as it started, so it is a step alone.
     "Summary box, then 7 Return": (
-        "1 Return alt+n", "alt+s Return 7 Return", None,
-        (results(*Order().add("Cappuccino", 7).shown()), "7", "Cappuccino", None)),
+        ("1 Return", "alt+n"), "alt+s Return 7 Return", None, SEVEN_AFTER_SUMMARY),
+    # The same with the box shown before the burst: the keys come while the keyboard is handed
+    # back from the box to the window.
+    "Summary box shown, then Return 7 Return": (
+        ("1 Return", "alt+n", "alt+s"), "Return 7 Return", None, SEVEN_AFTER_SUMMARY),
+    # Space presses the button Tab moved the focus to, on its release: Clear for Next Item.
+    "1 Return, Space on Clear": (
+        None, "1 Return Tab Tab Tab space", None,
+        (results(*Order().add("Cappuccino", 1).shown_cleared()), "", "Cappuccino", None)),
     "alt+n Escape 2 Return alt+n, then Summary": (
         None, "alt+n Escape 2 Return alt+n", ("alt+s", CLEAR),
         (BLANK, "", "Cappuccino", summary_box(summary_of(Order().add("Cappuccino", 2))))),
@@ -240,9 +250,9 @@ def trial(program, environment, sequence, delay):
     try:
         app = wait_until(lambda: application(process.pid))
         wait_until(lambda: ready(app))
-        if before is not None:
+        for step in before or ():
             start = outcome(app)
-            type_keys(before, 100)
+            type_keys(step, 100)
             settled(app, start)
         start = outcome(app)
         type_burst(burst, delay)

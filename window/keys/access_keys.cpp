@@ -32,6 +32,8 @@ QWidget* focusTarget(QWidget& captioned) {
     return captioned.focusPolicy() != Qt::NoFocus ? &captioned : nullptr;
 }
 
+bool typesACharacter(const QKeyEvent& key) { return key.key() > 0 && key.key() < Qt::Key_Escape; }
+
 // The key as typed and, on a group with no Latin letters, the letter its key gives on another
 // group: the keys that the toolkit's shortcuts would take it for.
 std::vector<QKeyCombination> accessKeysOf(const QKeyEvent& key) {
@@ -45,14 +47,17 @@ std::vector<QKeyCombination> accessKeysOf(const QKeyEvent& key) {
 
 bool matches(const QWidget& widget, const std::vector<QKeyCombination>& keys) {
     if (!widget.isVisible() || !widget.isEnabled()) return false;
-    const QKeySequence accessKey = QKeySequence::mnemonic(captionWithAccessKey(widget));
+    const QString caption = captionWithAccessKey(widget);
+    if (!caption.contains(u'&')) return false;
+    const QKeySequence accessKey = QKeySequence::mnemonic(caption);
     return !accessKey.isEmpty() && std::ranges::find(keys, accessKey[0]) != keys.end();
 }
 
 // In the order the controls were made, which is the layout table's.
 std::vector<Owner> ownersOf(const QWidget& window, const QKeyEvent& key) {
     std::vector<Owner> owners;
-    if ((key.modifiers() & Qt::AltModifier) == 0) return owners;
+    // An access key is the character after an ampersand: Alt alone, or with Esc or F1, is none.
+    if ((key.modifiers() & Qt::AltModifier) == 0 || !typesACharacter(key)) return owners;
     const std::vector<QKeyCombination> keys = accessKeysOf(key);
     for (QWidget* widget : window.findChildren<QWidget*>()) {
         if (matches(*widget, keys)) owners.push_back({widget, focusTarget(*widget)});

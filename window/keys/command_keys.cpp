@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QWidget>
+#include <algorithm>
+#include <array>
 
 #include "window/keys/access_keys.h"
 
@@ -23,6 +25,24 @@ bool isCommandKey(const QKeyEvent& key) {
     return !hasModifiers(key) && (isEnter(key) || key.key() == Qt::Key_Escape);
 }
 
+// A modifier pressed alone, which none of the window's controls acts on: it is taken here so that
+// the quantity box does not weigh it against each of its editing shortcuts (Alt of every Alt+N).
+bool isModifierAlone(const QKeyEvent& key) {
+    static constexpr std::array kModifierKeys{
+        Qt::Key_Shift,   Qt::Key_Control, Qt::Key_Meta,    Qt::Key_Alt,     Qt::Key_AltGr,
+        Qt::Key_Super_L, Qt::Key_Super_R, Qt::Key_Hyper_L, Qt::Key_Hyper_R, Qt::Key_Mode_switch};
+    return std::ranges::find(kModifierKeys, key.key()) != kModifierKeys.end();
+}
+
+// A character typed with no Control, Alt or Meta: the window has no shortcut on it, so it is no
+// shortcut, without the quantity box weighing it against each of its editing shortcuts.
+bool typesOnly(const QKeyEvent& key) {
+    constexpr Qt::KeyboardModifiers kCommandModifiers =
+        Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    return (key.modifiers() & kCommandModifiers) == 0 && key.key() > 0 &&
+           key.key() < Qt::Key_Escape;
+}
+
 }  // namespace
 
 CommandKeys::CommandKeys(QWidget& window, QPushButton& defaultButton, QPushButton& cancelButton)
@@ -35,20 +55,36 @@ CommandKeys::CommandKeys(QWidget& window, QPushButton& defaultButton, QPushButto
 }
 
 bool CommandKeys::eventFilter(QObject* /*watched*/, QEvent* event) {
-    if (event->type() == QEvent::ShortcutOverride) {
-        // Accepted, the key comes as a key press instead of as the shortcut. Enter and Esc are
-        // taken here too, before the focused control weighs them against its own shortcuts: the
-        // press comes to this filter whatever the control would answer.
-        const auto& key = static_cast<const QKeyEvent&>(*event);
-        if (!isCommandKey(key) && !isAccessKey(window_, key)) return false;
-        event->accept();
-        return true;
+    switch (event->type()) {
+        case QEvent::ShortcutOverride:
+            return overrideShortcut(static_cast<QKeyEvent&>(*event));
+        case QEvent::KeyPress:
+            return press(static_cast<const QKeyEvent&>(*event));
+        case QEvent::KeyRelease: {
+            // A control that never had the press has nothing to do with its release.
+            const auto& key = static_cast<const QKeyEvent&>(*event);
+            return isCommandKey(key) || isModifierAlone(key);
+        }
+        default:
+            return false;
     }
-    if (event->type() != QEvent::KeyPress) return false;
-    const auto& key = static_cast<const QKeyEvent&>(*event);
-    if (hasModifiers(key)) {
-        return pressAccessKey(window_, key);
+}
+
+// Accepted, the key comes as a key press instead of as the shortcut. Enter and Esc are taken here
+// too, before the focused control weighs them against its own shortcuts: the press comes to this
+// filter whatever the control would answer.
+bool CommandKeys::overrideShortcut(QKeyEvent& key) const {
+    if (!isCommandKey(key) && !isModifierAlone(key) && !typesOnly(key) &&
+        !isAccessKey(window_, key)) {
+        return false;
     }
+    key.accept();
+    return true;
+}
+
+bool CommandKeys::press(const QKeyEvent& key) {
+    if (isModifierAlone(key)) return true;
+    if (hasModifiers(key)) return pressAccessKey(window_, key);
     if (isEnter(key)) {
         auto* focused = qobject_cast<QPushButton*>(window_.focusWidget());
         (focused != nullptr ? *focused : defaultButton_).click();

@@ -3,6 +3,7 @@
 
 #include <QObject>
 
+class QKeyEvent;
 class QPushButton;
 class QWidget;
 
@@ -15,7 +16,8 @@ namespace orvanne::window {
 // options take Return for themselves. None acts as a shortcut: a screen reader's bridge holds
 // back each key press until the screen reader has seen it, and shortcuts act before that hold,
 // so Enter or Alt+O would overtake the digits typed just before it. The access keys' shortcuts
-// stay registered, so that assistive technology reads them, but are overridden.
+// stay registered, so that assistive technology reads them, but are overridden. A modifier pressed
+// alone, which no control acts on, goes no further, nor does the release of a key taken here.
 class CommandKeys final : public QObject {
     Q_OBJECT
 
@@ -27,6 +29,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool overrideShortcut(QKeyEvent& key) const;
+    bool press(const QKeyEvent& key);
+
     QWidget& window_;
     QPushButton& defaultButton_;
     QPushButton& cancelButton_;

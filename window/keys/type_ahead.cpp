@@ -54,11 +54,14 @@ bool isKeyReachingAWindow(const QObject* watched, const QEvent& event) {
 }  // namespace
 
 TypeAhead::TypeAhead(QWidget& window)
-    : QObject(&window), window_(*window.window()), target_(window.window()) {
+    : QObject(&window),
+      window_(*window.window()),
+      target_(window.window()),
+      connection_(x11Connection()) {
     longestWait_.setSingleShot(true);
     longestWait_.setInterval(kLongestWait);
     connect(&longestWait_, &QTimer::timeout, this, &TypeAhead::stopWaiting);
-    if (x11Connection() == nullptr) return;
+    if (connection_ == nullptr) return;
     // winId() would make the native window, which must wait until the window is placed.
     const QWindow* handle = window_.windowHandle();
     if (handle != nullptr && QGuiApplication::focusWindow() == handle) focused_ = window_.winId();
@@ -96,19 +99,18 @@ void TypeAhead::boxClosed() {
 // the box had the keyboard is older than the focus change that gave it, and the X server
 // ignores a focus change older than the last.
 void TypeAhead::boxClosing() {
-    xcb_connection_t* connection = x11Connection();
     // Only a window that shows can take the focus.
-    if (connection == nullptr || !window_.isVisible() || window_.isMinimized()) return;
-    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT,
+    if (connection_ == nullptr || !window_.isVisible() || window_.isMinimized()) return;
+    xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_PARENT,
                         static_cast<xcb_window_t>(window_.winId()), XCB_CURRENT_TIME);
-    xcb_flush(connection);
+    xcb_flush(connection_);
 }
 
 void TypeAhead::boxFinished() { sendKeysTo(window_); }
 
 void TypeAhead::sendKeysTo(QWidget& target) {
     target_ = &target;
-    waitingForKeyboard_ = x11Connection() != nullptr && !keyboardArrived();
+    waitingForKeyboard_ = connection_ != nullptr && !keyboardArrived();
     if (waitingForKeyboard_) longestWait_.start();
 }
 
@@ -275,10 +277,9 @@ void TypeAhead::stopWaiting() {
 }
 
 void TypeAhead::sendNext() {
-    xcb_connection_t* connection = x11Connection();
     const bool operationRunning = target_ == &window_ && boxShowing_;
     if (sent_ || waitingForKeyboard_ || operationRunning || held_.empty() ||
-        connection == nullptr || target_ == nullptr) {
+        connection_ == nullptr || target_ == nullptr) {
         if (paints_ != nullptr) paints_->keysActed();
         return;
     }
@@ -287,10 +288,10 @@ void TypeAhead::sendNext() {
     while (inert && !held_.empty()) {
         const KeyEvent key = held_.front();
         held_.pop_front();
-        inert = inert_.isInert(*connection, keyEventOf(key));
-        sendAgain(key, *connection);
+        inert = inert_.isInert(*connection_, keyEventOf(key));
+        sendAgain(key, *connection_);
     }
-    xcb_flush(connection);
+    xcb_flush(connection_);
     sent_ = true;
     // Also where the toolkit drops the key, as it does for a window that a box blocks.
     longestWait_.start();

@@ -86,6 +86,8 @@ private:
 
     QWidget& window_;
     QPointer<QWidget> target_;
+    xcb_connection_t*
+        connection_;        // the toolkit's, for the program's life; null elsewhere than on X11
     quintptr focused_ = 0;  // the X window with the keyboard, as the toolkit has it; 0 for none
     bool waitingForKeyboard_ = false;
     bool sent_ = false;        // keys sent again, the last not yet at the toolkit's window
