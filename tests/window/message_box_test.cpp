@@ -17,9 +17,11 @@
 #include <memory>
 
 #include "modal_boxes.h"
+#include "shown_order.h"
 #include "window/frm_billing.h"
 #include "window_fixture.h"
 
+using orvanne::billing::Drink;
 using orvanne::billing::MessageIcon;
 using orvanne::window::FrmBilling;
 using namespace orvanne::window::testing;
@@ -58,8 +60,8 @@ class MessageBoxTest final : public QObject {
 private slots:
     void cleanup() { QVERIFY(nothingLeftOpen()); }
 
-    void boxesAtSeedPrices_data();
-    void boxesAtSeedPrices();
+    void boxes_data();
+    void boxes();
     void lineBreaksShowWithoutStraySigns_data();
     void lineBreaksShowWithoutStraySigns();
     void windowTakesNoInputWhileABoxIsOpen();
@@ -67,7 +69,7 @@ private slots:
     void everyOkButtonShowsOneIcon();
 };
 
-void MessageBoxTest::boxesAtSeedPrices_data() {
+void MessageBoxTest::boxes_data() {
     QTest::addColumn<Steps>("before");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("title");
@@ -98,10 +100,11 @@ void MessageBoxTest::boxesAtSeedPrices_data() {
         << asShown(expected::kNoData.prompt) << QMessageBox::Warning;
     QTest::newRow("Summary after one order")
         << Steps(closeOneOrder) << "cmdSummary" << asShown(expected::kSummaryTitle)
-        << shownSummary("1", "$4.59") << QMessageBox::Information;
+        << ShownOrder{}.add(Drink::Cappuccino, 1).add(Drink::Espresso, 1).summaryAsTheOnlyOrder()
+        << QMessageBox::Information;
 }
 
-void MessageBoxTest::boxesAtSeedPrices() {
+void MessageBoxTest::boxes() {
     QFETCH(Steps, before);
     QFETCH(QString, button);
     QFETCH(QString, title);
