@@ -16,6 +16,7 @@ int main(int argc, char* argv[]) {
     // Qt settles its platform as the QApplication is made.
     startup::choosePlatform(argc, argv);
     startup::keepGtkOffTheAccessibilityBus();
+    startup::keepInputMethodKeysInOrder();
     startup::DisplayCheck displayCheck;
     const QApplication app(argc, argv);
     displayCheck.passed();

@@ -2,8 +2,6 @@
 #include "window/message_box.h"
 
 #include <QAbstractButton>
-#include <QAccessible>
-#include <QLabel>
 #include <QMessageBox>
 #include <QWindow>
 #include <chrono>
@@ -39,36 +37,13 @@ QString withLineFeeds(QString text) {
     return text;
 }
 
-// Orca 48 reads the box shown again from what it learnt of the labels in it when it last hid (not
-// showing, the old text), as it presents the box before it reads the events that tell it
-// otherwise. A label it has never met it asks the program about: so each label is a new object
-// to assistive technology every time the box shows. The box's list of children is told of the
-// swap as well: the AT-SPI client library keeps that list, and from it would still hand out the
-// old label with the name it kept for it.
-void meetLabelsAnew(const QMessageBox& box) {
-    for (QLabel* label : box.findChildren<QLabel*>()) {
-        QAccessibleInterface* known = QAccessible::queryAccessibleInterface(label);
-        if (known == nullptr) continue;
-        QAccessibleEvent gone(label, QAccessible::ObjectDestroyed);
-        QAccessible::updateAccessibility(&gone);
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
-        QAccessibleEvent made(label, QAccessible::ObjectCreated);
-        QAccessible::updateAccessibility(&made);
-    }
-}
-
 }  // namespace
 
 MessageBox::MessageBox(QWidget& owner) : owner_(owner), typeAhead_(new TypeAhead(owner)) {}
 
 void MessageBox::show(const QString& prompt, const QString& title, billing::MessageIcon icon) {
     const OperationShowingBox showing;
-    QMessageBox& shown = box();
-    shown.setIcon(boxIcon(icon));
-    shown.setWindowTitle(title);
-    makeRoomForTitle(shown);
-    shown.setText(withLineFeeds(prompt));
-    meetLabelsAnew(shown);
+    QMessageBox& shown = newBox(prompt, title, icon);
     typeAhead_->boxOpening(shown);
     // A screen reader reads a box the moment it opens, ahead of results it has been told but has
     // not read yet; so the results go first, as the operations ran.
@@ -82,16 +57,24 @@ void MessageBox::show(const QString& prompt, const QString& title, billing::Mess
     if (QWindow* window = owner_.window()->windowHandle()) window->requestActivate();
 }
 
-QMessageBox& MessageBox::box() {
-    if (box_ == nullptr) {
-        box_ = new QMessageBox(QMessageBox::NoIcon, QString(), QString(), QMessageBox::Ok, &owner_);
-        box_->setTextFormat(Qt::PlainText);
-        box_->setWindowModality(Qt::ApplicationModal);
-        new BoxCentring(*box_, owner_);
-        // A button is clicked, by key or pointer, before the box hides.
-        QObject::connect(box_, &QMessageBox::buttonClicked, typeAhead_, &TypeAhead::boxClosing);
+QMessageBox& MessageBox::newBox(const QString& prompt, const QString& title,
+                                billing::MessageIcon icon) {
+    // Once the event that shows this one is over: it may be a key the last box passes on.
+    if (lastBox_ != nullptr) lastBox_->deleteLater();
+    lastBox_ = new QMessageBox(boxIcon(icon), title, QString(), QMessageBox::Ok, &owner_);
+    QMessageBox& box = *lastBox_;
+    box.setTextFormat(Qt::PlainText);
+    box.setText(withLineFeeds(prompt));
+    box.setWindowModality(Qt::ApplicationModal);
+    makeRoomForTitle(box);
+    new BoxCentring(box, owner_);
+    if (QAbstractButton* ok = box.button(QMessageBox::Ok)) {
+        if (okIcon_.isNull()) okIcon_ = ok->icon();
+        ok->setIcon(okIcon_);
     }
-    return *box_;
+    // A button is clicked, by key or pointer, before the box hides.
+    QObject::connect(&box, &QMessageBox::buttonClicked, typeAhead_, &TypeAhead::boxClosing);
+    return box;
 }
 
 }  // namespace orvanne::window

@@ -8,7 +8,10 @@
 #include <string>
 
 #include "clerk.h"
+#include "core/amount_text.h"
+#include "core/region.h"
 #include "expected_log.h"
+#include "order_model.h"
 #include "printers.h"
 
 namespace orvanne::billing {
@@ -17,7 +20,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
-TEST(ClearForNextItem, ResetsTheEntryFieldsInOrderAndKeepsTheTotalsOnShowAtSeedPrices) {
+TEST(ClearForNextItem, ResetsTheEntryFieldsInOrderAndKeepsTheTotalsOnShow) {
     Clerk clerk;
     clerk.pricedOneAndEnteredTheNext("2");
     const BillingState stateBefore = clerk.state();
@@ -25,7 +28,12 @@ TEST(ClearForNextItem, ResetsTheEntryFieldsInOrderAndKeepsTheTotalsOnShowAtSeedP
     clerk.billing.clearForNextItem();
 
     EXPECT_THAT(clerk.view.actions(), ElementsAreArray(kEntryFieldsResetLog));
-    EXPECT_EQ(clerk.view.captions(), (Captions{"", "$4.00", "0.32", "$4.32"}));
+    const model::Int128 subTotal = 2 * model::priceOf(Drink::Cappuccino);
+    const core::Region region;
+    EXPECT_EQ(clerk.view.captions(),
+              (Captions{"", core::currencyText(model::amount(subTotal), region),
+                        core::numberText(model::amount(model::taxOn(subTotal)), region),
+                        core::currencyText(model::amount(model::totalOf(subTotal)), region)}));
     EXPECT_EQ(clerk.state(), stateBefore);
 }
 

@@ -11,6 +11,7 @@
 #include "clerk.h"
 #include "core/currency.h"
 #include "expected_log.h"
+#include "order_model.h"
 #include "printers.h"
 
 namespace orvanne::billing {
@@ -26,7 +27,7 @@ constexpr std::int16_t kMostOrders = std::numeric_limits<std::int16_t>::max();
 const std::string kNoOrderToClear = warningLog(expected::kNoOrderToClear);
 const Captions kBlankCaptions{};
 
-TEST(NewOrder, ClearsTheEntryFieldsThenBlanksTheTotalsAndClosesTheOrderAtSeedPrices) {
+TEST(NewOrder, ClearsTheEntryFieldsThenBlanksTheTotalsAndClosesTheOrder) {
     Clerk clerk;
     clerk.pricedOneAndEnteredTheNext("2");
 
@@ -34,7 +35,8 @@ TEST(NewOrder, ClearsTheEntryFieldsThenBlanksTheTotalsAndClosesTheOrderAtSeedPri
 
     EXPECT_THAT(clerk.view.actions(),
                 ElementsAreArray(logOf({kEntryFieldsResetLog, kTotalsBlankedLog})));
-    EXPECT_EQ(clerk.state(), (BillingState{{}, {}, 4.32_cur, 1}));
+    const Currency closed = model::amount(model::totalOf(2 * model::priceOf(Drink::Cappuccino)));
+    EXPECT_EQ(clerk.state(), (BillingState{{}, {}, closed, 1}));
     EXPECT_EQ(clerk.view.captions(), kBlankCaptions);
 }
 
@@ -46,7 +48,7 @@ TEST(NewOrder, RightAfterStartWarnsBeforeBlankingTheTotals) {
     EXPECT_EQ(clerk.state(), BillingState{});
 }
 
-TEST(NewOrder, PressedTwiceCountsOnceAtSeedPrices) {
+TEST(NewOrder, PressedTwiceCountsOnce) {
     Clerk clerk;
     clerk.calculate(Drink::Espresso, "3");
     clerk.billing.newOrder();
@@ -56,16 +58,19 @@ TEST(NewOrder, PressedTwiceCountsOnceAtSeedPrices) {
 
     EXPECT_THAT(clerk.view.actions(),
                 ElementsAreArray(logOf({{kNoOrderToClear}, kTotalsBlankedLog})));
-    EXPECT_EQ(clerk.state(), (BillingState{{}, {}, 7.29_cur, 1}));
+    const Currency closed = model::amount(model::totalOf(3 * model::priceOf(Drink::Espresso)));
+    EXPECT_EQ(clerk.state(), (BillingState{{}, {}, closed, 1}));
 }
 
-TEST(NewOrder, ANegativeOrderLowersTheSalesAtSeedPrices) {
+TEST(NewOrder, ANegativeOrderLowersTheSales) {
     Clerk clerk;
     clerk.calculate(Drink::Espresso, "3");
     clerk.billing.newOrder();
     clerk.calculate(Drink::Latte, "-1");
     clerk.billing.newOrder();
-    EXPECT_EQ(clerk.state(), (BillingState{{}, {}, 5.40_cur, 2}));
+    const Currency sales = model::amount(model::totalOf(3 * model::priceOf(Drink::Espresso)) +
+                                         model::totalOf(-model::priceOf(Drink::Latte)));
+    EXPECT_EQ(clerk.state(), (BillingState{{}, {}, sales, 2}));
 }
 
 TEST(NewOrder, AnOrderBackAtZeroIsNotCounted) {
@@ -143,21 +148,25 @@ TEST(NewOrder, AtTheLimitsWithoutAnOpenOrderOnlyWarnsAsUsual) {
     EXPECT_EQ(clerk.state(), day);
 }
 
-TEST(NewOrder, ClosesAtMost32767OrdersInARunAtSeedPrices) {
+TEST(NewOrder, ClosesAtMost32767OrdersInARun) {
+    constexpr model::Int128 kCappuccino = model::priceOf(Drink::Cappuccino);
+    const Currency daysSales = model::amount(kMostOrders * model::totalOf(kCappuccino));
     Clerk clerk;
     for (int order = 0; order < kMostOrders; ++order) {
         clerk.calculate(Drink::Cappuccino, "1");
         clerk.billing.newOrder();
         clerk.view.clearLog();
     }
-    ASSERT_EQ(clerk.state(), (BillingState{{}, {}, 70'776.72_cur, kMostOrders}));
+    ASSERT_EQ(clerk.state(), (BillingState{{}, {}, daysSales, kMostOrders}));
 
     clerk.calculate(Drink::Cappuccino, "1");
     clerk.view.clearLog();
     clerk.billing.newOrder();
 
     EXPECT_THAT(clerk.view.actions(), ElementsAre(kCountFull));
-    EXPECT_EQ(clerk.state(), (BillingState{2.00_cur, 2.16_cur, 70'776.72_cur, kMostOrders}));
+    EXPECT_EQ(clerk.state(),
+              (BillingState{model::amount(kCappuccino), model::amount(model::totalOf(kCappuccino)),
+                            daysSales, kMostOrders}));
 }
 
 }  // namespace

@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "clerk.h"
+#include "core/amount_text.h"
 #include "core/currency.h"
+#include "order_model.h"
 #include "printers.h"
 
 namespace orvanne::billing {
 namespace {
-
-using core::operator""_cur;
 
 using Operation = bool (Billing::*)();
 
@@ -50,6 +50,10 @@ struct ReentryCase {
     }
 };
 
+constexpr model::Int128 kThreeEspresso = 3 * model::priceOf(Drink::Espresso);
+constexpr model::Int128 kTwoCappuccino = 2 * model::priceOf(Drink::Cappuccino);
+constexpr model::Int128 kOneCappuccino = model::priceOf(Drink::Cappuccino);
+
 // Quantity 2 typed with Cappuccino selected, as the clerk leaves it before pressing a key.
 void twoCappuccinoTyped(Clerk& clerk) {
     clerk.view.choose(Drink::Cappuccino);
@@ -62,7 +66,9 @@ const std::vector<BoxCase> kBoxCases{
          clerk.calculate(Drink::Espresso, "3");
          clerk.view.type("abc");
      },
-     &Billing::calculateSelection, BillingState{6.75_cur, 7.29_cur, {}, 0}},
+     &Billing::calculateSelection,
+     BillingState{
+         model::amount(kThreeEspresso), model::amount(model::totalOf(kThreeEspresso)), {}, 0}},
     {"ClearForNextItemWithNoOrder", twoCappuccinoTyped, &Billing::clearForNextItem, BillingState{}},
     // New Order copied the state before its box and wrote it back afterwards, dropping an item
     // priced meanwhile from the day's sales.
@@ -75,7 +81,12 @@ const std::vector<BoxCase> kBoxCases{
          clerk.calculate(Drink::Cappuccino, "1");
          twoCappuccinoTyped(clerk);
      },
-     &Billing::summary, BillingState{{}, {}, 9.45_cur, 2}},
+     // Two orders closed: the Espresso, then the Cappuccino.
+     &Billing::summary,
+     BillingState{{},
+                  {},
+                  model::amount(model::totalOf(kThreeEspresso) + model::totalOf(kOneCappuccino)),
+                  2}},
 };
 
 std::vector<ReentryCase> reentryCases() {
@@ -110,20 +121,22 @@ TEST_P(Reentry, DoesNothingAndLeavesTheRunningOperationAsItWouldBeAlone) {
     EXPECT_EQ(alone.state(), c.outer.stateAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(SeedPrices, Reentry, ::testing::ValuesIn(reentryCases()),
+INSTANTIATE_TEST_SUITE_P(Boxes, Reentry, ::testing::ValuesIn(reentryCases()),
                          [](const ::testing::TestParamInfo<ReentryCase>& info) {
                              return info.param.outer.name + "Then" + info.param.inner.name;
                          });
 
-TEST(OneOperationAtATime, OperationsRunAgainOnceTheBoxHasClosedAtSeedPrices) {
+TEST(OneOperationAtATime, OperationsRunAgainOnceTheBoxHasClosed) {
     Clerk clerk;
     twoCappuccinoTyped(clerk);
     ASSERT_TRUE(clerk.billing.newOrder());  // warns: no order to clear
 
     EXPECT_TRUE(clerk.billing.calculateSelection());
-    EXPECT_EQ(clerk.view.caption(ResultLabel::ItemAmount), "$4.00");
+    EXPECT_EQ(clerk.view.caption(ResultLabel::ItemAmount),
+              core::currencyText(model::amount(kTwoCappuccino), core::Region{}));
     EXPECT_TRUE(clerk.billing.newOrder());
-    EXPECT_EQ(clerk.state(), (BillingState{{}, {}, 4.32_cur, 1}));
+    EXPECT_EQ(clerk.state(),
+              (BillingState{{}, {}, model::amount(model::totalOf(kTwoCappuccino)), 1}));
 }
 
 }  // namespace

@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "clerk.h"
+#include "core/amount_text.h"
 #include "core/currency.h"
+#include "core/region.h"
 #include "expected_log.h"
+#include "order_model.h"
 #include "printers.h"
 
 namespace orvanne::billing {
@@ -124,7 +127,7 @@ TEST(Summary, ClosesTheOpenOrderBeforeReportingAtSeedPrices) {
     EXPECT_EQ(clerk.state(), (BillingState{{}, {}, 11.07_cur, 2}));
 }
 
-TEST(Summary, RunAgainShowsTheSameFiguresAndChangesNothingAtSeedPrices) {
+TEST(Summary, RunAgainShowsTheSameFiguresAndChangesNothing) {
     Clerk clerk;
     clerk.calculate(Drink::Espresso, "3");
     clerk.billing.newOrder();
@@ -135,7 +138,9 @@ TEST(Summary, RunAgainShowsTheSameFiguresAndChangesNothingAtSeedPrices) {
 
     clerk.billing.summary();
 
-    EXPECT_THAT(clerk.view.actions(), ElementsAre(summaryLog("1", "$7.29")));
+    const std::string total = core::currencyText(
+        model::amount(model::totalOf(3 * model::priceOf(Drink::Espresso))), core::Region{});
+    EXPECT_THAT(clerk.view.actions(), ElementsAre(summaryLog("1", total)));
     EXPECT_EQ(clerk.state(), stateBefore);
     EXPECT_EQ(clerk.view.controls(), controlsBefore);
 }

@@ -13,9 +13,11 @@ import sys
 import pyatspi
 
 from billing_atspi import (OPTIONS, RESULTS, BillingWindow, check_summary_prompt, find_application,
-                           find_one, find_top_level, names_of, press, showing_top_levels)
+                           find_one, find_top_level, names_of, press, results_of,
+                           showing_top_levels)
 from checks import expect_equal, run_checks, wait_for
 from expected_texts import SUMMARY_TITLE
+from figures import Order
 
 
 def answer_summary(app):
@@ -31,18 +33,19 @@ def work_typical_order(window):
     expect_equal("the options selected at start", [OPTIONS[0]], window.selected())
     expect_equal("the results at start", RESULTS, window.result_texts())
 
+    order = Order()
     window.type_quantity("3")
     window.select("Espresso  $2.25")
     press(window.buttons["Calculate Selection"])
-    window.wait_for_results(["Item Amount $6.75", "SubTotal $6.75", "Tax 0.54", "Total Due $7.29"])
+    window.wait_for_results(results_of(order.add("Espresso", 3).shown()))
 
     press(window.buttons["Clear for Next Item"])
     window.check_entry_fields_reset()
-    window.wait_for_results(["Item Amount", "SubTotal $6.75", "Tax 0.54", "Total Due $7.29"])
+    window.wait_for_results(results_of(order.shown_cleared()))
 
     window.type_quantity("1")
     press(window.buttons["Calculate Selection"])
-    window.wait_for_results(["Item Amount $2.00", "SubTotal $8.75", "Tax 0.70", "Total Due $9.45"])
+    window.wait_for_results(results_of(order.add("Cappuccino", 1).shown()))
 
     press(window.buttons["New Order"])
     window.check_entry_fields_reset()

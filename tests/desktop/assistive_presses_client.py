@@ -15,9 +15,10 @@ import time
 import pyatspi
 
 from billing_atspi import (RESULTS, BillingWindow, check_summary_prompt, find_application,
-                           find_one, find_top_level, press, showing_top_levels)
+                           find_one, find_top_level, press, results_of, showing_top_levels)
 from checks import run_checks, wait_for
-from expected_texts import SUMMARY_TITLE, summary_prompt
+from expected_texts import SUMMARY_TITLE
+from figures import Order, summary_of
 
 PRESSES = 1000
 CYCLES = 500
@@ -30,9 +31,8 @@ def press_calculate_many(window):
         press(window.buttons["Calculate Selection"])
     print(f"{PRESSES} presses of Calculate Selection asked for in "
           f"{time.monotonic() - start:.2f} s")
-    # 1,000 Cappuccino at $2, and the 8 % tax.
-    window.wait_for_results(["Item Amount $2.00", "SubTotal $2,000.00", "Tax 160.00",
-                             "Total Due $2,160.00"])
+    # 1,000 items of one Cappuccino, each priced into the same order.
+    window.wait_for_results(results_of(many_cappuccino().shown()))
     press(window.buttons["New Order"])
     window.wait_for_results(RESULTS)
 
@@ -47,9 +47,16 @@ def close_orders(window):
     window.wait_for_results(RESULTS)
 
 
-def check_summary(app, orders, average):
+def many_cappuccino():
+    order = Order()
+    for _ in range(PRESSES):
+        order.add("Cappuccino", 1)
+    return order
+
+
+def check_summary(app, prompt):
     box = find_top_level(app, SUMMARY_TITLE)
-    check_summary_prompt(box, summary_prompt(orders, average))
+    check_summary_prompt(box, prompt)
     press(find_one(box, pyatspi.ROLE_PUSH_BUTTON, name="OK"))
     wait_for("the summary box to close", lambda: not showing_top_levels(app, SUMMARY_TITLE))
 
@@ -59,8 +66,9 @@ def work(pid):
     press_calculate_many(window)
     close_orders(window)
     press(window.buttons["Summary"])
-    # The first order of $2,160.00 and 500 of $2.16.
-    check_summary(window.app, 1 + CYCLES, "$6.47")
+    # The first order of 1,000 Cappuccino and 500 of one.
+    orders = [many_cappuccino()] + [Order().add("Cappuccino", 1)] * CYCLES
+    check_summary(window.app, summary_of(*orders))
     press(window.buttons["Exit"])
 
 

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "billing/order_model.h"
 #include "core/region.h"
 #include "quiet_messages.h"
 #include "support/c_library_reference.h"
@@ -27,8 +28,6 @@
 #include "window_clerk.h"
 
 using orvanne::core::CLibraryReference;
-using orvanne::core::Currency;
-using orvanne::core::operator""_cur;
 using orvanne::desktop::ExpectedCaption;
 using orvanne::desktop::OrderStep;
 using orvanne::window::testing::WindowClerk;
@@ -37,21 +36,24 @@ namespace {
 
 constexpr std::size_t kFindingsShown = 30;
 
-constexpr ExpectedCaption negativeMoney(Currency amount) {
-    return {ExpectedCaption::Kind::Currency,
-            Currency::fromTenThousandths(-amount.tenThousandths())};
+namespace model = orvanne::billing::model;
+
+constexpr ExpectedCaption money(model::Int128 amount) {
+    return {ExpectedCaption::Kind::Currency, model::amount(amount)};
 }
-constexpr ExpectedCaption negativeNumber(Currency amount) {
-    return {ExpectedCaption::Kind::Number, Currency::fromTenThousandths(-amount.tenThousandths())};
+constexpr ExpectedCaption number(model::Int128 amount) {
+    return {ExpectedCaption::Kind::Number, model::amount(amount)};
 }
 
-// After the typical order: -32,768 Iced Cappuccinos at 2.50, the most negative quantity, whose
-// amounts are large enough to show every region's digit grouping and its negative forms.
+// After the typical order: -32,768 Iced Cappuccinos, the most negative quantity, whose amounts
+// are large enough to show every region's digit grouping and its negative forms.
+constexpr model::Int128 kNegative =
+    -32'768 * model::priceOf(orvanne::billing::Drink::IcedCappuccino);
 const OrderStep kNegativeItem{"-32768",
                               "optIcedCappuccino",
                               "cmdCalculate",
-                              {negativeMoney(81'920_cur), negativeMoney(81'920_cur),
-                               negativeNumber(6'553.60_cur), negativeMoney(88'473.60_cur)},
+                              {money(kNegative), money(kNegative), number(model::taxOn(kNegative)),
+                               money(model::totalOf(kNegative))},
                               false};
 
 // What DejaVu Sans, Sans Mono and Serif have no glyph for, with a locale whose captions use it.

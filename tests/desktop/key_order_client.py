@@ -34,7 +34,8 @@ import pyatspi
 
 from checks import TIMEOUT_SECONDS as LIMIT_SECONDS
 from checks import program_ended, watch_program
-from expected_texts import SUMMARY_TITLE, TYPICAL_SUMMARY_PROMPT, summary_prompt
+from expected_texts import SUMMARY_TITLE
+from figures import TYPICAL_SUMMARY_PROMPT, Order, summary_of, typical_order
 from keyboards import Keyboard, start_ibus, stop_input_method
 
 SETTLE_SECONDS = 1.0
@@ -56,33 +57,37 @@ def results(*values):
     return tuple(f"{head} {value}".strip() for head, value in zip(BLANK, values))
 
 
+def summary_box(prompt):
+    return f"{SUMMARY_TITLE}: {prompt}"
+
+
 # The window with nothing in it and no box open.
 CLEAR = (BLANK, "", "Cappuccino", None)
 # A closed order of one Cappuccino, then 7 of them priced: what the Summary box sequences give.
-SEVEN_AFTER_SUMMARY = (results("$14.00", "$14.00", "1.12", "$15.12"), "7", "Cappuccino", None)
+SEVEN_AFTER_SUMMARY = (results(*Order().add("Cappuccino", 7).shown()), "7", "Cappuccino", None)
 
 # name: (keys typed first, in steps each waited for until it has changed the outcome, or None;
 # the burst; keys typed once it settled, with the outcome the burst must give before them, or
 # None; the outcome expected: captions, quantity, selected option, box).
 SEQUENCES = {
     "3 alt+o Return": (None, "3 alt+o Return", None,
-                       (results("$6.75", "$6.75", "0.54", "$7.29"), "3", "Espresso", None)),
+                       (results(*Order().add("Espresso", 3).shown()), "3", "Espresso", None)),
     "2 alt+n after an item": (("1 Return",), "2 alt+n", None, CLEAR),
     "1 alt+c": (None, "1 alt+c", None,
-                (results("$2.00", "$2.00", "0.16", "$2.16"), "1", "Cappuccino", None)),
+                (results(*Order().add("Cappuccino", 1).shown()), "1", "Cappuccino", None)),
     "typical order, then Summary": (
         None, "3 alt+o Return Escape 1 Return alt+n alt+s", None,
-        (BLANK, "", "Cappuccino", f"{SUMMARY_TITLE}: {TYPICAL_SUMMARY_PROMPT}")),
+        (BLANK, "", "Cappuccino", summary_box(TYPICAL_SUMMARY_PROMPT))),
     "alt+n Return (the Return closes the box)": (
         None, "alt+n Return", None, CLEAR),
     "box open: Return 5 alt+t 6": (
         ("alt+n",), "Return 5 alt+t 6", None, (BLANK, "5", "Latte", None)),
     "20 typical orders, then Summary": (
         None, " ".join(["3 alt+o Return Escape 1 Return alt+n"] * 20) + " alt+s", None,
-        (BLANK, "", "Cappuccino", f"{SUMMARY_TITLE}: {summary_prompt(20, '$9.45')}")),
+        (BLANK, "", "Cappuccino", summary_box(summary_of(*[typical_order()] * 20)))),
     "1 2 alt+o Return alt+n alt+s": (
         None, "1 2 alt+o Return alt+n alt+s", None,
-        (BLANK, "", "Cappuccino", f"{SUMMARY_TITLE}: {summary_prompt(1, '$29.16')}")),
+        (BLANK, "", "Cappuccino", summary_box(summary_of(Order().add("Espresso", 12))))),
     # A closed order first: its New Order leaves the window as it started, so it is a step alone.
     "Summary box, then 7 Return": (
         ("1 Return", "alt+n"), "alt+s Return 7 Return", None, SEVEN_AFTER_SUMMARY),
@@ -93,10 +98,10 @@ SEQUENCES = {
     # Space presses the button Tab moved the focus to, on its release: Clear for Next Item.
     "1 Return, Space on Clear": (
         None, "1 Return Tab Tab Tab space", None,
-        (results("", "$2.00", "0.16", "$2.16"), "", "Cappuccino", None)),
+        (results(*Order().add("Cappuccino", 1).shown_cleared()), "", "Cappuccino", None)),
     "alt+n Escape 2 Return alt+n, then Summary": (
         None, "alt+n Escape 2 Return alt+n", ("alt+s", CLEAR),
-        (BLANK, "", "Cappuccino", f"{SUMMARY_TITLE}: {summary_prompt(1, '$4.32')}")),
+        (BLANK, "", "Cappuccino", summary_box(summary_of(Order().add("Cappuccino", 2))))),
 }
 
 
@@ -146,6 +151,13 @@ def outcome(app):
     return captions, quantity, selected, box
 
 
+def shows_another_text(now, expected):
+    """Whether the box expected is open with other texts, which no key still to come can change."""
+    box, expected_box = now[3], expected[3]
+    return box is not None and expected_box is not None and box != expected_box and \
+        box.split(": ", 1)[0] == expected_box.split(": ", 1)[0]
+
+
 def settled(app, start, expected=None):
     """The outcome once it has changed from `start` (unless `start` is what is expected: a box
     may open and close between two looks) and then not changed for a while: for SETTLE_SECONDS,
@@ -162,7 +174,8 @@ def settled(app, start, expected=None):
             last, since = now, time.monotonic()
         elif now is not None and (now != start or expected == start) and \
                 time.monotonic() - since >= quiet:
-            if not CHECKING or expected is None or now == expected:
+            if not CHECKING or expected is None or now == expected or \
+                    shows_another_text(now, expected):
                 return now
         time.sleep(0.05)
     return last

@@ -3,6 +3,7 @@
 
 #include <QStringList>
 
+#include "billing/order_model.h"
 #include "support/c_library_reference.h"
 #include "support/expected_texts.h"
 #include "window_fixture.h"
@@ -10,33 +11,34 @@
 namespace orvanne::desktop {
 namespace {
 
-using core::operator""_cur;
 using Kind = ExpectedCaption::Kind;
 namespace expected = orvanne::testing::expected;
+namespace model = billing::model;
+using Results = std::array<ExpectedCaption, billing::kResultLabelCount>;
 
 constexpr ExpectedCaption kBlank{};
 constexpr const char* kFirstOption = "optCappuccino";
-constexpr ExpectedCaption money(core::Currency amount) { return {Kind::Currency, amount}; }
-constexpr ExpectedCaption number(core::Currency amount) { return {Kind::Number, amount}; }
+constexpr ExpectedCaption money(model::Int128 amount) {
+    return {Kind::Currency, model::amount(amount)};
+}
 
-// 3 × 2.25 = 6.75 with 8 % tax 0.54; then 1 × 2.00 makes the subtotal 8.75, the tax 0.70 and
-// the total 9.45, which New Order closes as the day's one sale.
-const std::array<OrderStep, 4> kTypicalOrder{{
-    {"3",
-     "optEspresso",
-     "cmdCalculate",
-     {money(6.75_cur), money(6.75_cur), number(0.54_cur), money(7.29_cur)},
-     false},
-    {nullptr,
-     nullptr,
-     "cmdClear",
-     {kBlank, money(6.75_cur), number(0.54_cur), money(7.29_cur)},
-     true},
-    {"1",
-     nullptr,
-     "cmdCalculate",
-     {money(2_cur), money(8.75_cur), number(0.70_cur), money(9.45_cur)},
-     false},
+// The captions for an order of `subTotal` after `item`, with the rules' rounding.
+constexpr Results results(ExpectedCaption item, model::Int128 subTotal) {
+    return {item,
+            money(subTotal),
+            {Kind::Number, model::amount(model::taxOn(subTotal))},
+            money(model::totalOf(subTotal))};
+}
+
+constexpr model::Int128 kThreeEspresso = 3 * model::priceOf(billing::Drink::Espresso);
+constexpr model::Int128 kOneCappuccino = model::priceOf(billing::Drink::Cappuccino);
+// New Order closes the two items as the day's one sale.
+constexpr model::Int128 kOrder = kThreeEspresso + kOneCappuccino;
+
+constexpr std::array<OrderStep, 4> kTypicalOrder{{
+    {"3", "optEspresso", "cmdCalculate", results(money(kThreeEspresso), kThreeEspresso), false},
+    {nullptr, nullptr, "cmdClear", results(kBlank, kThreeEspresso), true},
+    {"1", nullptr, "cmdCalculate", results(money(kOneCappuccino), kOrder), false},
     {nullptr, nullptr, "cmdNewOrder", {kBlank, kBlank, kBlank, kBlank}, true},
 }};
 
@@ -66,11 +68,12 @@ QStringList expectedCaptions(const OrderStep& step, const core::CLibraryReferenc
     return captions;
 }
 
-// The summary after the typical order: one order, an average sale of 9.45.
+// The summary after the typical order: one order, its total the average sale.
 constexpr const char* kSummaryButton = "cmdSummary";
 
 QString expectedSummary(const core::CLibraryReference& reference) {
-    return window::testing::shownSummary("1", reference.currency(9.45_cur));
+    return window::testing::shownSummary("1",
+                                         reference.currency(model::amount(model::totalOf(kOrder))));
 }
 
 }  // namespace

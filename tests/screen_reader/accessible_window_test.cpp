@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "modal_boxes.h"
+#include "shown_order.h"
 #include "wait_limit.h"
 #include "window/frm_billing.h"
 #include "window/layout/layout.h"
@@ -26,8 +27,28 @@
 
 using namespace orvanne::window;
 using namespace orvanne::window::testing;
+using orvanne::billing::Drink;
 
 namespace {
+
+// What is told once `item` ("3 Cappuccino") has been priced into `order`.
+QString toldItem(const char* item, const ShownOrder& order) {
+    const QStringList shown = order.captions();
+    return QStringLiteral("%1: Item Amount %2, Total Due %3")
+        .arg(QString::fromLatin1(item), shown.front(), shown.back());
+}
+
+// The result labels' names for the captions given, each label's description and its caption.
+QStringList labelNames(const QStringList& captions) {
+    const QStringList heads{"Item Amount", "SubTotal", "Tax", "Total Due"};
+    QStringList names;
+    for (qsizetype index = 0; index < captions.size(); ++index) {
+        names.append((heads.at(index) + u' ' + captions.at(index)).trimmed());
+    }
+    return names;
+}
+
+const ShownOrder kThreeCappuccino = ShownOrder{}.add(Drink::Cappuccino, 3);
 
 // The notifications shown while it lives, as a screen reader is told of them.
 class Announcements final {
@@ -138,7 +159,7 @@ private slots:
     void accessKeysReadAlike();
     void optionsNotLabelledByTheirFrame();
     void resultCaptionsLeftToTheirLabels();
-    void eachShowingOfTheBoxHasANewPrompt();
+    void eachShowingIsANewBox();
     void boxOpensOnceTheResultsAreRead();
     void cleanup() { QVERIFY(nothingLeftOpen()); }
 };
@@ -146,26 +167,24 @@ private slots:
 void AccessibleWindowTest::resultToldAfterEachOperation_data() {
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<QStringList>("told");
-    // Three Cappuccino at $2: item 6.00, total 6.48 with the 8 % tax.
     // What was taken comes first.
-    const QString threeCappuccino =
-        QStringLiteral("3 Cappuccino: Item Amount $6.00, Total Due $6.48");
+    const QString threeCappuccino = toldItem("3 Cappuccino", kThreeCappuccino);
     QTest::newRow("Calculate Selection")
         << QStringList{"3", "Return"} << QStringList{threeCappuccino};
     QTest::newRow("then Clear for Next Item")
         << QStringList{"3", "Return", "Esc"} << QStringList{threeCappuccino, "Entry cleared"};
-    // One Espresso more: 6.00 + 2.25 = 8.25, total 8.91.
     QTest::newRow("then another item")
         << QStringList{"3", "Return", "Esc", "1", "Alt+O", "Return"}
-        << QStringList{threeCappuccino, "Entry cleared",
-                       "1 Espresso: Item Amount $2.25, Total Due $8.91"};
-    // The quantity as it was taken: 2.5 is 2 items (the half to the even neighbour), 2 × 1.75.
+        << QStringList{
+               threeCappuccino, "Entry cleared",
+               toldItem("1 Espresso", ShownOrder{kThreeCappuccino}.add(Drink::Espresso, 1))};
+    // The quantity as it was taken: 2.5 is 2 items (the half to the even neighbour).
     QTest::newRow("a quantity with a half")
         << QStringList{"2", ".", "5", "Alt+T", "Return"}
-        << QStringList{"2 Latte: Item Amount $3.50, Total Due $3.78"};
+        << QStringList{toldItem("2 Latte", ShownOrder{}.add(Drink::Latte, 2))};
     QTest::newRow("a negative quantity")
         << QStringList{"-", "1", "Alt+I", "Return"}
-        << QStringList{"-1 Iced Latte: Item Amount -$2.50, Total Due -$2.70"};
+        << QStringList{toldItem("-1 Iced Latte", ShownOrder{}.add(Drink::IcedLatte, -1))};
     QTest::newRow("then New Order") << QStringList{"3", "Return", "Alt+N"}
                                     << QStringList{threeCappuccino, "Order closed, totals cleared"};
     // A refused operation is told by its message box alone.
@@ -194,12 +213,11 @@ void AccessibleWindowTest::everyChangedCaptionIsTold_data() {
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<QStringList>("told");
     QTest::newRow("an item") << QStringList{} << QStringList{"3", "Return"}
-                             << QStringList{"Item Amount $6.00", "SubTotal $6.00", "Tax 0.48",
-                                            "Total Due $6.48"};
+                             << labelNames(kThreeCappuccino.captions());
     // The item amount shows the same again; the totals grow.
     QTest::newRow("the same item again")
         << QStringList{"3", "Return"} << QStringList{"Return"}
-        << QStringList{"SubTotal $12.00", "Tax 0.96", "Total Due $12.96"};
+        << labelNames(ShownOrder{kThreeCappuccino}.add(Drink::Cappuccino, 3).captions()).mid(1);
     QTest::newRow("Clear for Next Item")
         << QStringList{"3", "Return"} << QStringList{"Esc"} << QStringList{"Item Amount"};
     QTest::newRow("New Order") << QStringList{"3", "Return"} << QStringList{"Alt+N"}
@@ -242,8 +260,7 @@ void AccessibleWindowTest::announcementNeverOnScreen() {
     QAccessibleInterface* label = notification->child(0);
     QCOMPARE(label->role(), QAccessible::StaticText);
     QCOMPARE(label->parent(), notification);
-    QCOMPARE(label->text(QAccessible::Name),
-             QStringLiteral("3 Cappuccino: Item Amount $6.00, Total Due $6.48"));
+    QCOMPARE(label->text(QAccessible::Name), toldItem("3 Cappuccino", kThreeCappuccino));
     // Only the label carries the text, so that it is read once.
     QCOMPARE(notification->text(QAccessible::Name), QString());
     for (QAccessibleInterface* part : {statusBar, notification, label}) {
@@ -259,12 +276,13 @@ void AccessibleWindowTest::eachAnnouncementKeepsItsText() {
     const Announcements announcements;
     const ModalBoxes boxes;
     pressAll({"3", "Return", "Esc", "2", "Return", "Alt+N", "1", "Return", "Esc"});
-    // Read once all have shown. 3 + 2 Cappuccino: 10.00, total 10.80; then a new order.
+    // Read once all have shown: 3, then 2 Cappuccino; then a new order.
     QCOMPARE(announcements.told(),
-             (QStringList{"3 Cappuccino: Item Amount $6.00, Total Due $6.48", "Entry cleared",
-                          "2 Cappuccino: Item Amount $4.00, Total Due $10.80",
-                          "Order closed, totals cleared",
-                          "1 Cappuccino: Item Amount $2.00, Total Due $2.16", "Entry cleared"}
+             (QStringList{
+                 toldItem("3 Cappuccino", kThreeCappuccino), "Entry cleared",
+                 toldItem("2 Cappuccino", ShownOrder{kThreeCappuccino}.add(Drink::Cappuccino, 2)),
+                 "Order closed, totals cleared",
+                 toldItem("1 Cappuccino", ShownOrder{}.add(Drink::Cappuccino, 1)), "Entry cleared"}
                   .mid(2)));
     // The oldest have gone, and the status bar holds what is kept, newest last.
     QAccessibleInterface* statusBar = announcements.last()->parent();
@@ -410,27 +428,35 @@ void AccessibleWindowTest::resultCaptionsLeftToTheirLabels() {
              QStringLiteral("Quantity"));
 }
 
-// A screen reader that met the box's prompt as the box last hid may read it as it was then (not
-// showing, the old text); at each showing the prompt is an object it has not met.
-void AccessibleWindowTest::eachShowingOfTheBoxHasANewPrompt() {
+// A screen reader that met a box as it last hid may read it as it was then (not showing, the
+// old prompt); each showing is a box it has not met, its prompt too.
+void AccessibleWindowTest::eachShowingIsANewBox() {
     QWidget owner;
     orvanne::window::MessageBox messageBox(owner);
     ModalBoxes boxes;
-    std::vector<std::pair<QAccessible::Id, QString>> prompts;
+    struct Met {
+        QAccessible::Id box;
+        QAccessible::Id prompt;
+        QString text;
+    };
+    std::vector<Met> met;
     const QStringList shown{QStringLiteral("First"), QStringLiteral("Second"),
                             QStringLiteral("Second")};
     for (const QString& prompt : shown) {
-        boxes.whileNextIsOpen([&prompts](QMessageBox& box) {
+        boxes.whileNextIsOpen([&met](QMessageBox& box) {
             QAccessibleInterface& label =
                 accessible(*box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")));
-            prompts.emplace_back(QAccessible::uniqueId(&label), label.text(QAccessible::Name));
+            met.push_back({QAccessible::uniqueId(&accessible(box)), QAccessible::uniqueId(&label),
+                           label.text(QAccessible::Name)});
         });
         messageBox.show(prompt, QStringLiteral("Title"), orvanne::billing::MessageIcon::Warning);
     }
-    QCOMPARE(prompts.size(), 3u);
-    for (std::size_t showing = 0; showing < prompts.size(); ++showing) {
-        QCOMPARE(prompts[showing].second, shown[static_cast<int>(showing)]);
-        if (showing > 0) QVERIFY(prompts[showing].first != prompts[showing - 1].first);
+    QCOMPARE(met.size(), 3u);
+    for (std::size_t showing = 0; showing < met.size(); ++showing) {
+        QCOMPARE(met[showing].text, shown[static_cast<int>(showing)]);
+        if (showing == 0) continue;
+        QVERIFY(met[showing].box != met[showing - 1].box);
+        QVERIFY(met[showing].prompt != met[showing - 1].prompt);
     }
 }
 
@@ -450,7 +476,7 @@ void AccessibleWindowTest::boxOpensOnceTheResultsAreRead() {
         read = announcements.told();
     });
     pressAll({"Alt+S"});
-    QCOMPARE(read, (QStringList{"3 Cappuccino: Item Amount $6.00, Total Due $6.48",
+    QCOMPARE(read, (QStringList{toldItem("3 Cappuccino", kThreeCappuccino),
                                 "Order closed, totals cleared"}));
     QVERIFY(!boxOpenAsRead);
     QCOMPARE(boxes.shown().size(), 1u);

@@ -23,8 +23,8 @@ from drinks import DRINKS, OPTIONS
 from orca import orca_platform
 
 from expected_texts import (CUSTOMER_ORDER, NO_DATA, NO_ORDER_TO_CLEAR, NUMERIC_TEST,
-                            QUANTITY_NOT_NUMERIC, QUANTITY_OUT_OF_RANGE, SUMMARY_TITLE,
-                            TYPICAL_SUMMARY_PROMPT, summary_prompt)
+                            QUANTITY_NOT_NUMERIC, QUANTITY_OUT_OF_RANGE, SUMMARY_TITLE)
+from figures import TYPICAL_SUMMARY_PROMPT, Order, summary_of, typical_order
 
 # A step's speech is `said` exactly, unless it types or deletes characters (`echoes`): Orca
 # speaks each character as the quantity box takes it or gives it up, but leaves out those that
@@ -97,6 +97,20 @@ def result(text):
     return say("result", text=text)
 
 
+def item_text(quantity, drink, order):
+    """What is said once `quantity` of `drink` have been priced into `order`."""
+    item, _, _, total = order.shown()
+    return f"{quantity} {drink}: Item Amount {item}, Total Due {total}"
+
+
+THREE_ESPRESSO = item_text(3, "Espresso", Order().add("Espresso", 3))
+TYPICAL_ORDER = item_text(1, "Cappuccino", typical_order())
+ONE_CAPPUCCINO = item_text(1, "Cappuccino", Order().add("Cappuccino", 1))
+TWO_ITEMS = Order().add("Cappuccino", 1).add("Cappuccino", 1)
+# What flat review reads of the typical order's results.
+TYPICAL_SHOWN = dict(zip(["Item Amount", "SubTotal", "Tax", "Total Due"], typical_order().shown()))
+
+
 def latest_result(text):
     """A pattern: the text is matched as it is, the rest of the wording as written."""
     return re.compile(say("latest result", text=re.escape(text)))
@@ -113,13 +127,12 @@ TYPICAL_ORDER_KEYS = "3 alt+o Return Escape 1 Return alt+n alt+s"
 
 def burst(name, delay, orders):
     """The typical order typed in one burst, `delay` ms between keys, then the summary of
-    `orders` orders of $9.45 each. Among the key echoes and the focus moves, Orca must say each
+    `orders` typical orders. Among the key echoes and the focus moves, Orca must say each
     result, in order, and then the summary with its figures."""
     return Step(name, f"key --delay {delay} {TYPICAL_ORDER_KEYS}",
-                result("3 Espresso: Item Amount $6.75, Total Due $7.29") + result("Entry cleared")
-                + result("1 Cappuccino: Item Amount $2.00, Total Due $9.45")
+                result(THREE_ESPRESSO) + result("Entry cleared") + result(TYPICAL_ORDER)
                 + result("Order closed, totals cleared")
-                + box(SUMMARY_TITLE, summary_prompt(orders, "$9.45")),
+                + box(SUMMARY_TITLE, summary_of(*[typical_order()] * orders)),
                 includes=True)
 
 
@@ -189,20 +202,20 @@ STEPS = [
     typing("type 3", "type 3", "3"),
     Step("Espresso by its access key", "key alt+o", entering_options("Espresso  $2.25")),
     Step("Calculate Selection, Clear for Next Item", "key Return Escape",
-         result("3 Espresso: Item Amount $6.75, Total Due $7.29") + result("Entry cleared"),
+         result(THREE_ESPRESSO) + result("Entry cleared"),
          aside=say("back from an option")),
     # A digit and Enter at once: Enter must not overtake the digit that Orca still holds.
     Step("type 1 and Calculate Selection at once", "key 1 Return",
-         ["1"] + result("1 Cappuccino: Item Amount $2.00, Total Due $9.45"), echoes=True),
+         ["1"] + result(TYPICAL_ORDER), echoes=True),
     # The results as flat review reads them, from the last line of the window up.
     Step("flat review: the last line", with_orca("KP_Page_Up"), ["New Order Summary Exit"]),
-    Step("the line above", "key KP_Home", ["Total Due $9.45"]),
+    Step("the line above", "key KP_Home", [f"Total Due {TYPICAL_SHOWN['Total Due']}"]),
     Step("the object under review", with_orca("KP_Begin"),
-         [say("reviewed label", text="Total Due $9.45")]),
-    Step("the line above", "key KP_Home", ["Tax 0.70"]),
-    Step("the line above", "key KP_Home", ["SubTotal $8.75"]),
+         [say("reviewed label", text=f"Total Due {TYPICAL_SHOWN['Total Due']}")]),
+    Step("the line above", "key KP_Home", [f"Tax {TYPICAL_SHOWN['Tax']}"]),
+    Step("the line above", "key KP_Home", [f"SubTotal {TYPICAL_SHOWN['SubTotal']}"]),
     Step("the line above", "key KP_Home",
-         ["Item Amount $2.00 not selected Iced Cappuccino   $2.50"]),
+         [f"Item Amount {TYPICAL_SHOWN['Item Amount']} not selected Iced Cappuccino   $2.50"]),
     Step("New Order", "key alt+n", result("Order closed, totals cleared")),
     Step("Summary", "key alt+s",
          box(SUMMARY_TITLE, TYPICAL_SUMMARY_PROMPT)),
@@ -216,12 +229,11 @@ STEPS = [
 
     # Flat review reads the totals shown after each operation, though the focus stays put.
     typing("type 1", "type 1", "1"),
-    Step("Calculate Selection", "key Return",
-         result("1 Cappuccino: Item Amount $2.00, Total Due $2.16")),
-    *bottom_totals("one Cappuccino", "Total Due $2.16"),
+    Step("Calculate Selection", "key Return", result(ONE_CAPPUCCINO)),
+    *bottom_totals("one Cappuccino", f"Total Due {Order().add('Cappuccino', 1).shown()[3]}"),
     Step("the same item again", "key Return",
-         result("1 Cappuccino: Item Amount $2.00, Total Due $4.32")),
-    *bottom_totals("two Cappuccino", "Total Due $4.32"),
+         result(item_text(1, "Cappuccino", TWO_ITEMS))),
+    *bottom_totals("two Cappuccino", f"Total Due {TWO_ITEMS.shown()[3]}"),
     Step("New Order", "key alt+n", result("Order closed, totals cleared")),
     *bottom_totals("after New Order", "Total Due"),
     # Orca's own command for the latest notification, bound to Orca+N in this set-up under the
@@ -229,8 +241,6 @@ STEPS = [
     Step("the latest result again", with_orca("n"),
          [latest_result("Order closed, totals cleared")]),
     typing("type 1", "type 1", "1"),
-    Step("Calculate Selection", "key Return",
-         result("1 Cappuccino: Item Amount $2.00, Total Due $2.16")),
-    Step("the latest result again", with_orca("n"),
-         [latest_result("1 Cappuccino: Item Amount $2.00, Total Due $2.16")]),
+    Step("Calculate Selection", "key Return", result(ONE_CAPPUCCINO)),
+    Step("the latest result again", with_orca("n"), [latest_result(ONE_CAPPUCCINO)]),
 ]

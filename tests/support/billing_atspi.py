@@ -8,7 +8,7 @@ import pyatspi
 
 from checks import CheckFailed, expect_equal, wait_for
 from drinks import OPTIONS
-from expected_texts import TYPICAL_SUMMARY_PROMPT
+from figures import TYPICAL_SUMMARY_PROMPT
 
 PUSH_BUTTONS = ["Calculate Selection", "Clear for Next Item", "New Order", "Summary", "Exit"]
 # A name is spoken, so the blank that ends the caption "Tax " is not part of it.
@@ -18,6 +18,11 @@ QUANTITY = "Quantity"
 # The result labels, by the description that says what each value is. Each is named by that
 # description and then the value it shows.
 RESULTS = ["Item Amount", "SubTotal", "Tax", "Total Due"]
+
+
+def results_of(shown):
+    """The result labels' names for the four values an order shows (figures.Order.shown())."""
+    return [f"{head} {value}".strip() for head, value in zip(RESULTS, shown)]
 
 
 def descendants(accessible, skip_role=None):

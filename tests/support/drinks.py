@@ -1,13 +1,12 @@
 # SPDX-License-Identifier: MIT
-"""The drinks as the program's drink table and layout give them, in the order the window lists
-their options: written by the build (tests/support/drink_table.cpp) to the file that CTest names
-in ORVANNE_DRINKS."""
+"""The drinks in the window's order and the tax rate (in ten-thousandths), from the file that
+packaging/drink_table.cpp writes and CTest names in ORVANNE_DRINKS."""
 
 import json
 import os
 from collections import namedtuple
 
-Drink = namedtuple("Drink", "name spoken_name caption access_key")
+Drink = namedtuple("Drink", "name spoken_name caption access_key price")
 
 
 def _read():
@@ -16,9 +15,11 @@ def _read():
         raise RuntimeError("ORVANNE_DRINKS is not set: run the test through CTest, or set it to "
                            "the build's tests/support/drinks.json")
     with open(path, encoding="utf-8") as table:
-        return [Drink(**drink) for drink in json.load(table)]
+        return json.load(table)
 
 
-DRINKS = _read()
+_TABLE = _read()
+DRINKS = [Drink(**drink) for drink in _TABLE["drinks"]]
+TAX_RATE = _TABLE["tax_rate"]
 # Each option as a screen reader names it: its caption without the ampersand.
 OPTIONS = [drink.caption for drink in DRINKS]

@@ -15,9 +15,6 @@ def summary_prompt(orders, average_sale):
     return f"Number Orders:  {orders}\nAverage Sale:  {average_sale}"
 
 
-# The typical order: 3 Espresso, then 1 Cappuccino, in one order.
-TYPICAL_SUMMARY_PROMPT = summary_prompt(1, "$9.45")
-
 QUANTITY_NOT_NUMERIC = "Quantity must be numeric"
 QUANTITY_OUT_OF_RANGE = "Quantity must be between -32768 and 32767"
 NO_ORDER_TO_CLEAR = "No New Order to Clear"

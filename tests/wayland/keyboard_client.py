@@ -17,9 +17,10 @@ import sys
 import pyatspi
 
 from billing_atspi import (RESULTS, BillingWindow, check_summary_prompt, find_application,
-                           find_top_level, fresh)
+                           find_top_level, fresh, results_of)
 from checks import run_checks, wait_for
 from expected_texts import SUMMARY_TITLE
+from figures import typical_order
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -59,7 +60,7 @@ def work_typical_order(window, compositor, out_dir):
 
     # The order typed in one burst, as fast as a clerk types, each key straight after the last.
     type_keys("3", "alt+o", "Return", "Escape", "1", "Return")
-    window.wait_for_results(["Item Amount $2.00", "SubTotal $8.75", "Tax 0.70", "Total Due $9.45"])
+    window.wait_for_results(results_of(typical_order().shown()))
     screenshot(out_dir, "orvanne-wayland-order.png")
 
     type_keys("alt+n")

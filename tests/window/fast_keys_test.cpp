@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Keys as fast as a clerk types them: each key goes to the window as the window system delivers
-// it, the next one straight after, with no wait between them. Every key must take effect in the
-// order typed, at once; no operation may start while another one's message box is open.
+// Keys as fast as a clerk types, no wait between them: each acts in the order typed, at once, and
+// no operation starts while another's message box is open.
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QTest>
@@ -10,9 +9,11 @@
 #include <vector>
 
 #include "modal_boxes.h"
+#include "shown_order.h"
 #include "window/frm_billing.h"
 #include "window_fixture.h"
 
+using orvanne::billing::Drink;
 using orvanne::window::FrmBilling;
 using namespace orvanne::window::testing;
 
@@ -71,13 +72,13 @@ private slots:
     void initTestCase() { QVERIFY(expectedLibraryLoaded()); }
     void cleanup() { QVERIFY(nothingLeftOpen()); }
 
-    void keysTakeEffectInTheOrderTypedAtSeedPrices_data();
-    void keysTakeEffectInTheOrderTypedAtSeedPrices();
+    void keysTakeEffectInTheOrderTyped_data();
+    void keysTakeEffectInTheOrderTyped();
     void keysReachingTheWindowUnderABoxAreDropped_data();
     void keysReachingTheWindowUnderABoxAreDropped();
 };
 
-void FastKeysTest::keysTakeEffectInTheOrderTypedAtSeedPrices_data() {
+void FastKeysTest::keysTakeEffectInTheOrderTyped_data() {
     QTest::addColumn<Strokes>("strokes");
     QTest::addColumn<QStringList>("shownCaptions");
     QTest::addColumn<QString>("selected");
@@ -87,40 +88,45 @@ void FastKeysTest::keysTakeEffectInTheOrderTypedAtSeedPrices_data() {
     // is in the day's sales.
     QTest::addColumn<QString>("summary");
 
-    // 3 × 2.25 = 6.75; 8 % tax 0.54.
+    const auto espresso = ShownOrder{}.add(Drink::Espresso, 3);
+    const auto cappuccino = ShownOrder{}.add(Drink::Cappuccino, 3);
+    const auto twoItems = ShownOrder{}.add(Drink::Cappuccino, 1).add(Drink::Cappuccino, 3);
+    const auto twoCappuccino = ShownOrder{}.add(Drink::Cappuccino, 2);
+    const auto oneCappuccino = ShownOrder{}.add(Drink::Cappuccino, 1);
+    const auto icedCappuccino = ShownOrder{}.add(Drink::IcedCappuccino, 1);
     QTest::newRow("Alt+O then Enter prices Espresso")
-        << digits("3") + Strokes{alt(Qt::Key_O), kEnter}
-        << QStringList{"$6.75", "$6.75", "0.54", "$7.29"} << "optEspresso"
-        << "3" << QStringList{} << shownSummary("1", "$7.29");
+        << digits("3") + Strokes{alt(Qt::Key_O), kEnter} << espresso.captions() << "optEspresso"
+        << "3" << QStringList{} << espresso.summaryAsTheOnlyOrder();
     QTest::newRow("Alt+L then a digit keeps the digit")
         << digits("3") + Strokes{kEnter, alt(Qt::Key_L)} + digits("2")
-        << QStringList{"", "$6.00", "0.48", "$6.48"} << "optCappuccino"
-        << "2" << QStringList{} << shownSummary("1", "$6.48");
+        << cappuccino.captionsCleared() << "optCappuccino"
+        << "2" << QStringList{} << cappuccino.summaryAsTheOnlyOrder();
     QTest::newRow("Alt+C then Esc with no order open")
-        << digits("3") + Strokes{alt(Qt::Key_C), kEsc} << QStringList{"", "$6.00", "0.48", "$6.48"}
+        << digits("3") + Strokes{alt(Qt::Key_C), kEsc} << cappuccino.captionsCleared()
         << "optCappuccino"
-        << "" << QStringList{} << shownSummary("1", "$6.48");
+        << "" << QStringList{} << cappuccino.summaryAsTheOnlyOrder();
     QTest::newRow("Alt+C then Esc with an order open")
         << digits("1") + Strokes{kEnter, kEsc} + digits("3") + Strokes{alt(Qt::Key_C), kEsc}
-        << QStringList{"", "$8.00", "0.64", "$8.64"} << "optCappuccino"
-        << "" << QStringList{} << shownSummary("1", "$8.64");
+        << twoItems.captionsCleared() << "optCappuccino"
+        << "" << QStringList{} << twoItems.summaryAsTheOnlyOrder();
     // New Order warns; the item priced after its box is the open order.
     QTest::newRow("Alt+N then Alt+C with no order open")
-        << digits("2") + Strokes{alt(Qt::Key_N), alt(Qt::Key_C)}
-        << QStringList{"$4.00", "$4.00", "0.32", "$4.32"} << "optCappuccino"
-        << "2" << QStringList{kNothingToClear} << shownSummary("1", "$4.32");
+        << digits("2") + Strokes{alt(Qt::Key_N), alt(Qt::Key_C)} << twoCappuccino.captions()
+        << "optCappuccino"
+        << "2" << QStringList{kNothingToClear} << twoCappuccino.summaryAsTheOnlyOrder();
     QTest::newRow("Alt+N then Alt+C with an order open")
         << digits("1") + Strokes{kEnter, kEsc} + digits("2") +
                Strokes{alt(Qt::Key_N), alt(Qt::Key_C)}
         << QStringList{"", "", "", ""} << "optCappuccino"
-        << "" << QStringList{titleAndText(expected::kNotNumeric)} << shownSummary("1", "$2.16");
+        << "" << QStringList{titleAndText(expected::kNotNumeric)}
+        << oneCappuccino.summaryAsTheOnlyOrder();
     QTest::newRow("Alt+T, Alt+I, Alt+P, then Enter prices the last")
         << digits("1") + Strokes{alt(Qt::Key_T), alt(Qt::Key_I), alt(Qt::Key_P), kEnter}
-        << QStringList{"$2.50", "$2.50", "0.20", "$2.70"} << "optIcedCappuccino"
-        << "1" << QStringList{} << shownSummary("1", "$2.70");
+        << icedCappuccino.captions() << "optIcedCappuccino"
+        << "1" << QStringList{} << icedCappuccino.summaryAsTheOnlyOrder();
 }
 
-void FastKeysTest::keysTakeEffectInTheOrderTypedAtSeedPrices() {
+void FastKeysTest::keysTakeEffectInTheOrderTyped() {
     QFETCH(Strokes, strokes);
     QFETCH(QStringList, shownCaptions);
     QFETCH(QString, selected);

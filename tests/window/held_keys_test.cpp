@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Keys that a screen reader's bridge holds back until the screen reader has seen them, then
-// lets through in the order typed: every key, access keys included, must still act in that
-// order. A key acting as soon as it arrives would overtake the keys held before it.
+// Keys a screen reader's bridge holds back, then lets through: each must still act in the order
+// typed, not overtake those held before it.
 #include "held_keys.h"
 
 #include <QLineEdit>
@@ -11,10 +10,12 @@
 #include <vector>
 
 #include "modal_boxes.h"
+#include "shown_order.h"
 #include "wait_limit.h"
 #include "window/frm_billing.h"
 #include "window_fixture.h"
 
+using orvanne::billing::Drink;
 using orvanne::window::FrmBilling;
 using namespace orvanne::window::testing;
 using orvanne::testing::waitLimitMs;
@@ -36,8 +37,11 @@ void typeAll(QWindow& window, const QStringList& keys) {
     }
 }
 
-const QString kOneOrderOf945 =
-    asShown(expected::kSummaryTitle) + QStringLiteral(": ") + shownSummary("1", "$9.45");
+const QStringList kBlank{"", "", "", ""};
+
+QString summaryOfOneOrder(const ShownOrder& order) {
+    return asShown(expected::kSummaryTitle) + QStringLiteral(": ") + order.summaryAsTheOnlyOrder();
+}
 
 }  // namespace
 
@@ -48,13 +52,13 @@ private slots:
     void initTestCase() { QVERIFY(expectedLibraryLoaded()); }
     void cleanup() { QVERIFY(nothingLeftOpen()); }
 
-    void heldKeysActInTheOrderTypedAtSeedPrices_data();
-    void heldKeysActInTheOrderTypedAtSeedPrices();
-    void keysLetThroughLateGoWhereKeysGoNowAtSeedPrices_data();
-    void keysLetThroughLateGoWhereKeysGoNowAtSeedPrices();
+    void heldKeysActInTheOrderTyped_data();
+    void heldKeysActInTheOrderTyped();
+    void keysLetThroughLateGoWhereKeysGoNow_data();
+    void keysLetThroughLateGoWhereKeysGoNow();
 };
 
-void HeldKeysTest::heldKeysActInTheOrderTypedAtSeedPrices_data() {
+void HeldKeysTest::heldKeysActInTheOrderTyped_data() {
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<QStringList>("shownCaptions");
     QTest::addColumn<QString>("selected");
@@ -62,38 +66,37 @@ void HeldKeysTest::heldKeysActInTheOrderTypedAtSeedPrices_data() {
     QTest::addColumn<QStringList>("boxes");
 
     // Alt+O gives the focus to the option: the 3 must be in the quantity box before it does.
-    // 3 × 2.25 = 6.75, tax 0.54.
     QTest::newRow("3 Alt+O Enter prices 3 Espresso")
-        << QStringList{"3", "alt+o", "Return"} << QStringList{"$6.75", "$6.75", "0.54", "$7.29"}
+        << QStringList{"3", "alt+o", "Return"} << ShownOrder{}.add(Drink::Espresso, 3).captions()
         << "optEspresso"
         << "3" << QStringList{};
-    // New Order closes the order of one Cappuccino (2.16) and then clears the 2 typed before it.
+    // New Order closes the order of one Cappuccino and then clears the 2 typed before it.
     QTest::newRow("an item, then 2 Alt+N closes the order and clears the 2")
-        << QStringList{"1", "Return", "2", "alt+n"} << QStringList{"", "", "", ""}
-        << "optCappuccino"
+        << QStringList{"1", "Return", "2", "alt+n"} << kBlank << "optCappuccino"
         << "" << QStringList{};
     QTest::newRow("1 Alt+C prices one Cappuccino")
-        << QStringList{"1", "alt+c"} << QStringList{"$2.00", "$2.00", "0.16", "$2.16"}
+        << QStringList{"1", "alt+c"} << ShownOrder{}.add(Drink::Cappuccino, 1).captions()
         << "optCappuccino"
         << "1" << QStringList{};
     QTest::newRow("Alt+L then 2 keeps the 2")
-        << QStringList{"3", "Return", "alt+l", "2"} << QStringList{"", "$6.00", "0.48", "$6.48"}
-        << "optCappuccino"
+        << QStringList{"3", "Return", "alt+l", "2"}
+        << ShownOrder{}.add(Drink::Cappuccino, 3).captionsCleared() << "optCappuccino"
         << "2" << QStringList{};
-    // Alt+T gives the focus to Latte, Alt+Q brings it back to the quantity box for the 2:
-    // 2 × 1.75 = 3.50, tax 0.28.
+    // Alt+T gives the focus to Latte, Alt+Q brings it back to the quantity box for the 2.
     QTest::newRow("Alt+T Alt+Q 2 Enter prices 2 Latte")
         << QStringList{"alt+t", "alt+q", "2", "Return"}
-        << QStringList{"$3.50", "$3.50", "0.28", "$3.78"} << "optLatte"
+        << ShownOrder{}.add(Drink::Latte, 2).captions() << "optLatte"
         << "2" << QStringList{};
     // The typical order: 3 Espresso, Esc, 1 Cappuccino, New Order, Summary.
     QTest::newRow("the typical order in one burst")
-        << QStringList{"3", "alt+o", "Return", "Escape", "1", "Return", "alt+n", "alt+s"}
-        << QStringList{"", "", "", ""} << "optCappuccino"
-        << "" << QStringList{kOneOrderOf945};
+        << QStringList{"3", "alt+o", "Return", "Escape", "1", "Return", "alt+n", "alt+s"} << kBlank
+        << "optCappuccino"
+        << ""
+        << QStringList{
+               summaryOfOneOrder(ShownOrder{}.add(Drink::Espresso, 3).add(Drink::Cappuccino, 1))};
 }
 
-void HeldKeysTest::heldKeysActInTheOrderTypedAtSeedPrices() {
+void HeldKeysTest::heldKeysActInTheOrderTyped() {
     QFETCH(QStringList, keys);
     QFETCH(QStringList, shownCaptions);
     QFETCH(QString, selected);
@@ -107,7 +110,7 @@ void HeldKeysTest::heldKeysActInTheOrderTypedAtSeedPrices() {
 
     typeAll(*billingWindow.windowHandle(), keys);
     // Nothing has reached the window yet: no shortcut acted on its own.
-    QCOMPARE(resultCaptions(billingWindow), (QStringList{"", "", "", ""}));
+    QCOMPARE(resultCaptions(billingWindow), kBlank);
     QCOMPARE(selectedOptions(billingWindow), QStringList{"optCappuccino"});
     QVERIFY(shown.shown().empty());
 
@@ -121,19 +124,20 @@ void HeldKeysTest::heldKeysActInTheOrderTypedAtSeedPrices() {
 
 // Keys let through after a box has opened go to the box, and those after the key that closed it
 // go to the window. The window hands them on only on X11, where it holds keys for type-ahead.
-void HeldKeysTest::keysLetThroughLateGoWhereKeysGoNowAtSeedPrices_data() {
+void HeldKeysTest::keysLetThroughLateGoWhereKeysGoNow_data() {
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<QStringList>("shownCaptions");
     QTest::addColumn<QString>("quantity");
-    // New Order warns (no order); the Return closes its box; then 2 Cappuccino: 4.00, tax 0.32.
-    QTest::newRow("Alt+N Enter 2 Enter") << QStringList{"alt+n", "Return", "2", "Return"}
-                                         << QStringList{"$4.00", "$4.00", "0.32", "$4.32"} << "2";
+    // New Order warns (no order); the Return closes its box; then 2 Cappuccino.
+    QTest::newRow("Alt+N Enter 2 Enter")
+        << QStringList{"alt+n", "Return", "2", "Return"}
+        << ShownOrder{}.add(Drink::Cappuccino, 2).captions() << "2";
     QTest::newRow("Esc Esc 3 Alt+O Enter")
         << QStringList{"Escape", "Escape", "3", "alt+o", "Return"}
-        << QStringList{"$6.75", "$6.75", "0.54", "$7.29"} << "3";
+        << ShownOrder{}.add(Drink::Espresso, 3).captions() << "3";
 }
 
-void HeldKeysTest::keysLetThroughLateGoWhereKeysGoNowAtSeedPrices() {
+void HeldKeysTest::keysLetThroughLateGoWhereKeysGoNow() {
     QFETCH(QStringList, keys);
     QFETCH(QStringList, shownCaptions);
     QFETCH(QString, quantity);
@@ -157,8 +161,9 @@ void HeldKeysTest::keysLetThroughLateGoWhereKeysGoNowAtSeedPrices() {
     closeLeftOpen.start(waitLimitMs());
     held.release();
     QTRY_VERIFY_WITH_TIMEOUT(held.allLetThrough(), waitLimitMs());
-    // Keys after a box's closing key go on once the operation that showed it has ended.
-    QTRY_COMPARE_WITH_TIMEOUT(resultCaptions(billingWindow), shownCaptions, waitLimitMs());
+    // Only the last key shows figures: wrong ones fail as they show, not at the limit.
+    QTRY_VERIFY_WITH_TIMEOUT(resultCaptions(billingWindow) != kBlank, waitLimitMs());
+    QCOMPARE(resultCaptions(billingWindow), shownCaptions);
     QVERIFY(!leftOpen);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(control<QLineEdit>(billingWindow, "txtQuantity")->text(), quantity);

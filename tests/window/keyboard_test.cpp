@@ -12,12 +12,14 @@
 #include <memory>
 
 #include "modal_boxes.h"
+#include "shown_order.h"
 #include "window/frm_billing.h"
 #include "window/keys/command_keys.h"
 #include "window/layout/layout.h"
 #include "window/utf8_text.h"
 #include "window_fixture.h"
 
+using orvanne::billing::Drink;
 using orvanne::window::FrmBilling;
 using namespace orvanne::window::testing;
 
@@ -88,9 +90,9 @@ private slots:
     void sharedAccessKeyOnlyMovesTheFocus();
     void enterPressesTheFocusedOrDefaultButton_data();
     void enterPressesTheFocusedOrDefaultButton();
-    void enterRunsTheOperationsAtSeedPrices();
-    void escapeRunsClearForNextItemAtSeedPrices_data();
-    void escapeRunsClearForNextItemAtSeedPrices();
+    void enterRunsTheOperations();
+    void escapeRunsClearForNextItem_data();
+    void escapeRunsClearForNextItem();
     void pastedQuantityAtSeedPrices_data();
     void pastedQuantityAtSeedPrices();
 };
@@ -313,15 +315,14 @@ void KeyboardTest::enterPressesTheFocusedOrDefaultButton() {
     QCOMPARE(billingWindow.isVisible(), pressed != u"cmdExit");
 }
 
-void KeyboardTest::enterRunsTheOperationsAtSeedPrices() {
+void KeyboardTest::enterRunsTheOperations() {
     FrmBilling billingWindow(unitedStates());
     QVERIFY(showActive(billingWindow));
 
-    // Enter in the quantity box: Calculate Selection prices two Cappuccino at $2.
+    // Enter in the quantity box: Calculate Selection prices two Cappuccino.
     type(QStringLiteral("2"));
     press(Qt::Key_Return);
-    QCOMPARE(text(billingWindow, "lblItemAmount"), QStringLiteral("$4.00"));
-    QCOMPARE(text(billingWindow, "lblTotal"), QStringLiteral("$4.32"));
+    QCOMPARE(resultCaptions(billingWindow), ShownOrder{}.add(Drink::Cappuccino, 2).captions());
 
     // Enter on New Order closes the order: entry fields reset, totals blank.
     focus(billingWindow, QStringLiteral("cmdNewOrder"));
@@ -330,23 +331,24 @@ void KeyboardTest::enterRunsTheOperationsAtSeedPrices() {
     QCOMPARE(focusName(), QStringLiteral("txtQuantity"));
 }
 
-void KeyboardTest::escapeRunsClearForNextItemAtSeedPrices_data() {
+void KeyboardTest::escapeRunsClearForNextItem_data() {
     QTest::addColumn<QString>("focused");
     QTest::newRow("from the quantity box") << "txtQuantity";
     QTest::newRow("from an option") << "optEspresso";
     QTest::newRow("from a push button") << "cmdSummary";
 }
 
-void KeyboardTest::escapeRunsClearForNextItemAtSeedPrices() {
+void KeyboardTest::escapeRunsClearForNextItem() {
     QFETCH(QString, focused);
 
     FrmBilling billingWindow(unitedStates());
     QVERIFY(showActive(billingWindow));
-    // An open order: three Espresso, $6.75 with tax 0.54.
+    // An open order: three Espresso.
+    const auto order = ShownOrder{}.add(Drink::Espresso, 3);
     type(QStringLiteral("3"));
     control<QRadioButton>(billingWindow, "optEspresso")->setChecked(true);
     press(Qt::Key_Return);
-    QCOMPARE(text(billingWindow, "lblItemAmount"), QStringLiteral("$6.75"));
+    QCOMPARE(resultCaptions(billingWindow), order.captions());
     focus(billingWindow, focused);
     const ClickCounts clicks(billingWindow);
 
@@ -355,8 +357,7 @@ void KeyboardTest::escapeRunsClearForNextItemAtSeedPrices() {
     QVERIFY(billingWindow.isVisible());
     QCOMPARE(selectedOptions(billingWindow), QStringList{"optCappuccino"});
     QCOMPARE(control<QLineEdit>(billingWindow, "txtQuantity")->text(), QString());
-    QCOMPARE(text(billingWindow, "lblItemAmount"), QString());
-    QCOMPARE(text(billingWindow, "lblTotal"), QStringLiteral("$7.29"));
+    QCOMPARE(resultCaptions(billingWindow), order.captionsCleared());
     QCOMPARE(focusName(), QStringLiteral("txtQuantity"));
 }
 

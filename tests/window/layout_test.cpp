@@ -21,12 +21,14 @@
 #include <utility>
 #include <vector>
 
+#include "shown_order.h"
 #include "window/frm_billing.h"
 #include "window/layout/layout_scale.h"
 #include "window/utf8_text.h"
 #include "window/widgets/wrapping_button.h"
 #include "window_fixture.h"
 
+using orvanne::billing::Drink;
 using orvanne::window::ControlKind;
 using orvanne::window::ControlRow;
 using orvanne::window::controlRows;
@@ -116,7 +118,7 @@ private slots:
     void layoutScaleIsTheLeastThatFits();
     void startingState();
     void accessibleTexts();
-    void resultLabelsAreNamedByCaptionAndValueAtSeedPrices();
+    void resultLabelsAreNamedByCaptionAndValue();
     void icon();
     void accessKeysAreUnderlined();
 };
@@ -282,23 +284,26 @@ void LayoutTest::accessibleTexts() {
     }
 }
 
-void LayoutTest::resultLabelsAreNamedByCaptionAndValueAtSeedPrices() {
+void LayoutTest::resultLabelsAreNamedByCaptionAndValue() {
     FrmBilling billingWindow(unitedStates());
     QVERIFY(showActive(billingWindow));
     type(QStringLiteral("3"));
     press(Qt::Key_Return);
 
-    // Three Cappuccino at $2: 6.00, tax 0.48.
-    const std::array<std::array<const char*, 3>, 4> shown{{
-        {"lblItemAmount", "$6.00", "Item Amount $6.00"},
-        {"lblSubTotal", "$6.00", "SubTotal $6.00"},
-        {"lblTax", "0.48", "Tax 0.48"},
-        {"lblTotal", "$6.48", "Total Due $6.48"},
+    const QStringList values = ShownOrder{}.add(Drink::Cappuccino, 3).captions();
+    const std::array<std::array<const char*, 2>, 4> labels{{
+        {"lblItemAmount", "Item Amount"},
+        {"lblSubTotal", "SubTotal"},
+        {"lblTax", "Tax"},
+        {"lblTotal", "Total Due"},
     }};
-    for (const auto& [name, value, spoken] : shown) {
+    for (std::size_t index = 0; index < labels.size(); ++index) {
+        const auto& [name, caption] = labels.at(index);
+        const QString& value = values.at(static_cast<qsizetype>(index));
         QLabel* label = control<QLabel>(billingWindow, name);
-        QCOMPARE(label->text(), QString::fromLatin1(value));
-        QCOMPARE(accessibleText(*label, QAccessible::Name), QString::fromLatin1(spoken));
+        QCOMPARE(label->text(), value);
+        QCOMPARE(accessibleText(*label, QAccessible::Name),
+                 QString::fromLatin1(caption) + u' ' + value);
     }
 }
 

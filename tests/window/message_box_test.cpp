@@ -3,20 +3,25 @@
 // icon, one OK button; and while one is open the window takes no input.
 #include "window/message_box.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyleFactory>
 #include <QTest>
 #include <functional>
 #include <map>
 #include <memory>
 
 #include "modal_boxes.h"
+#include "shown_order.h"
 #include "window/frm_billing.h"
 #include "window_fixture.h"
 
+using orvanne::billing::Drink;
 using orvanne::billing::MessageIcon;
 using orvanne::window::FrmBilling;
 using namespace orvanne::window::testing;
@@ -55,14 +60,16 @@ class MessageBoxTest final : public QObject {
 private slots:
     void cleanup() { QVERIFY(nothingLeftOpen()); }
 
-    void boxesAtSeedPrices_data();
-    void boxesAtSeedPrices();
+    void boxes_data();
+    void boxes();
     void lineBreaksShowWithoutStraySigns_data();
     void lineBreaksShowWithoutStraySigns();
     void windowTakesNoInputWhileABoxIsOpen();
+    void theWindowKeepsNoBoxButTheLast();
+    void everyOkButtonShowsOneIcon();
 };
 
-void MessageBoxTest::boxesAtSeedPrices_data() {
+void MessageBoxTest::boxes_data() {
     QTest::addColumn<Steps>("before");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("title");
@@ -93,10 +100,11 @@ void MessageBoxTest::boxesAtSeedPrices_data() {
         << asShown(expected::kNoData.prompt) << QMessageBox::Warning;
     QTest::newRow("Summary after one order")
         << Steps(closeOneOrder) << "cmdSummary" << asShown(expected::kSummaryTitle)
-        << shownSummary("1", "$4.59") << QMessageBox::Information;
+        << ShownOrder{}.add(Drink::Cappuccino, 1).add(Drink::Espresso, 1).summaryAsTheOnlyOrder()
+        << QMessageBox::Information;
 }
 
-void MessageBoxTest::boxesAtSeedPrices() {
+void MessageBoxTest::boxes() {
     QFETCH(Steps, before);
     QFETCH(QString, button);
     QFETCH(QString, title);
@@ -196,6 +204,58 @@ void MessageBoxTest::windowTakesNoInputWhileABoxIsOpen() {
     // Once the box is closed the same click goes through.
     QTest::mouseClick(window, Qt::LeftButton, {}, centreOf("optLatte"));
     QVERIFY(control<QRadioButton>(billingWindow, "optLatte")->isChecked());
+}
+
+// Each message gets a box of its own; those shown before go, or a till open all day would hold
+// every box it ever showed.
+void MessageBoxTest::theWindowKeepsNoBoxButTheLast() {
+    ModalBoxes boxes;
+    QWidget owner;
+    orvanne::window::MessageBox messageBox(owner);
+    for (const QString& prompt : {QStringLiteral("First"), QStringLiteral("Second")}) {
+        messageBox.show(prompt, QStringLiteral("Title"), MessageIcon::Warning);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QCOMPARE(boxes.shown().size(), 2u);
+    const QList<QMessageBox*> kept = owner.findChildren<QMessageBox*>();
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(kept.front()->text(), QStringLiteral("Second"));
+}
+
+namespace {
+
+// Push buttons of a button box with icons on them, as the X11 desktops' themes have them.
+class ButtonsWithIcons final : public QProxyStyle {
+public:
+    ButtonsWithIcons() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+}  // namespace
+
+// The toolkit keeps the pixmaps each icon drew after the icon has gone: a new icon for every box
+// would leave more behind at each.
+void MessageBoxTest::everyOkButtonShowsOneIcon() {
+    const QString styleBefore = QApplication::style()->name();
+    QApplication::setStyle(new ButtonsWithIcons);
+    ModalBoxes boxes;
+    QWidget owner;
+    orvanne::window::MessageBox messageBox(owner);
+    std::vector<QIcon> icons;
+    for (const MessageIcon icon : {MessageIcon::Warning, MessageIcon::Information}) {
+        boxes.whileNextIsOpen(
+            [&icons](QMessageBox& box) { icons.push_back(box.button(QMessageBox::Ok)->icon()); });
+        messageBox.show(QStringLiteral("Prompt"), QStringLiteral("Title"), icon);
+    }
+    QApplication::setStyle(styleBefore);
+    QCOMPARE(icons.size(), 2u);
+    QVERIFY(!icons[0].isNull());
+    QCOMPARE(icons[1].cacheKey(), icons[0].cacheKey());
 }
 
 QTEST_MAIN(MessageBoxTest)

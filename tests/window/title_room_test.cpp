@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Each message box wide enough for its title in a window manager's title bar: the box the
-// toolkit sizes to its prompt grows to the title's room, and shrinks again for a shorter title
-// when it is shown again.
+// toolkit sizes to its prompt grows to the title's room, and the next box, for a shorter title,
+// is narrower again.
 #include "window/layout/title_room.h"
 
 #include <QFontMetrics>

@@ -7,9 +7,11 @@
 #include <functional>
 
 #include "modal_boxes.h"
+#include "shown_order.h"
 #include "window/frm_billing.h"
 #include "window_fixture.h"
 
+using orvanne::billing::Drink;
 using orvanne::window::FrmBilling;
 using namespace orvanne::window::testing;
 
@@ -33,10 +35,10 @@ class TypicalOrderTest final : public QObject {
 
 private slots:
     void cleanup() { QVERIFY(nothingLeftOpen()); }
-    void byKeyboardAloneAtSeedPrices();
+    void byKeyboardAlone();
 };
 
-void TypicalOrderTest::byKeyboardAloneAtSeedPrices() {
+void TypicalOrderTest::byKeyboardAlone() {
     ModalBoxes boxes;
     FrmBilling billingWindow(unitedStates());
     QVERIFY(showActive(billingWindow));
@@ -45,6 +47,10 @@ void TypicalOrderTest::byKeyboardAloneAtSeedPrices() {
 
     // Each step waits for what it shows to hold, rather than reading it once, so that a
     // check never leans on how soon the window has handled its keys.
+    auto order = ShownOrder{}.add(Drink::Espresso, 3);
+    const QStringList espresso = order.captions();
+    const QStringList cleared = order.captionsCleared();
+    const QStringList both = order.add(Drink::Cappuccino, 1).captions();
     const Step steps[] = {
         {"3, Alt+O",
          [] {
@@ -54,26 +60,14 @@ void TypicalOrderTest::byKeyboardAloneAtSeedPrices() {
          "optEspresso",
          "optEspresso",
          {"", "", "", ""}},
-        // 3 × 2.25 = 6.75; 8 % tax 0.54.
-        {"Enter",
-         [] { press(Qt::Key_Return); },
-         "optEspresso",
-         "optEspresso",
-         {"$6.75", "$6.75", "0.54", "$7.29"}},
-        {"Esc",
-         [] { press(Qt::Key_Escape); },
-         "optCappuccino",
-         "txtQuantity",
-         {"", "$6.75", "0.54", "$7.29"}},
-        // 6.75 + 2.00 = 8.75; tax 0.70.
+        {"Enter", [] { press(Qt::Key_Return); }, "optEspresso", "optEspresso", espresso},
+        {"Esc", [] { press(Qt::Key_Escape); }, "optCappuccino", "txtQuantity", cleared},
         {"1, Enter",
          [] {
              type("1");
              press(Qt::Key_Return);
          },
-         "optCappuccino",
-         "txtQuantity",
-         {"$2.00", "$8.75", "0.70", "$9.45"}},
+         "optCappuccino", "txtQuantity", both},
         {"Alt+N", [] { alt(Qt::Key_N); }, "optCappuccino", "txtQuantity", {"", "", "", ""}},
     };
     for (const Step& step : steps) {
@@ -86,7 +80,7 @@ void TypicalOrderTest::byKeyboardAloneAtSeedPrices() {
     alt(Qt::Key_S);
     QTRY_COMPARE(boxes.shown().size(), 1u);
     QCOMPARE(boxes.shown().front().title, asShown(expected::kSummaryTitle));
-    QCOMPARE(boxes.shown().front().text, shownSummary("1", "$9.45"));
+    QCOMPARE(boxes.shown().front().text, order.summaryAsTheOnlyOrder());
     QCOMPARE(boxes.shown().front().icon, QMessageBox::Information);
     QVERIFY(control<QRadioButton>(billingWindow, "optCappuccino")->isChecked());
     QCOMPARE(control<QLineEdit>(billingWindow, "txtQuantity")->text(), QString());

@@ -74,8 +74,7 @@ TypeAhead::TypeAhead(QWidget& window)
 TypeAhead::~TypeAhead() { QCoreApplication::instance()->removeNativeEventFilter(this); }
 
 void TypeAhead::boxOpening(QDialog& box) {
-    // The same box may be shown again.
-    connect(&box, &QDialog::finished, this, &TypeAhead::boxFinished, Qt::UniqueConnection);
+    connect(&box, &QDialog::finished, this, &TypeAhead::boxFinished);
     boxShowing_ = true;
     // The window shows what the keys before did, under the box.
     if (paints_ != nullptr) paints_->paintNow();

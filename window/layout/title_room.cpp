@@ -20,21 +20,6 @@ constexpr int kTitleBarFurniture = 160;
 constexpr int kSpare = 24;
 constexpr qreal kLeastTitlePointSize = 11;
 
-// Widens a box through its own layout, which sets the box's fixed size as it shows.
-class TitleRoomSpacer final : public QSpacerItem {
-public:
-    TitleRoomSpacer() : QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed) {}
-};
-
-TitleRoomSpacer& spacerOf(QGridLayout& layout) {
-    for (int i = 0; i < layout.count(); ++i) {
-        if (auto* spacer = dynamic_cast<TitleRoomSpacer*>(layout.itemAt(i))) return *spacer;
-    }
-    auto* spacer = new TitleRoomSpacer;
-    layout.addItem(spacer, layout.rowCount(), 0, 1, layout.columnCount());
-    return *spacer;
-}
-
 }  // namespace
 
 int titleBarRoom(const QString& title, const QFont& titleFont) {
@@ -51,12 +36,13 @@ QFont titleBarFont() {
 void makeRoomForTitle(QMessageBox& box) {
     auto* layout = qobject_cast<QGridLayout*>(box.layout());
     if (layout == nullptr) return;
-    // The spacer lies within the layout's margins.
+    // A spacer in the box's own layout, which sets the box's fixed size as it shows, lies within
+    // the layout's margins.
     const QMargins margins = layout->contentsMargins();
     const int width =
         titleBarRoom(box.windowTitle(), titleBarFont()) - margins.left() - margins.right();
-    spacerOf(*layout).changeSize(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
-    layout->invalidate();
+    layout->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                    layout->rowCount(), 0, 1, layout->columnCount());
 }
 
 }  // namespace orvanne::window

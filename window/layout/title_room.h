@@ -18,7 +18,8 @@ int titleBarRoom(const QString& title, const QFont& titleFont);
 // 11 pt), since most window managers do not tell their title font to their clients.
 QFont titleBarFont();
 
-// Makes the box at least titleBarRoom() wide for its window title; call after setting the title.
+// Makes the box at least titleBarRoom() wide for its window title; call once, after setting the
+// title.
 void makeRoomForTitle(QMessageBox& box);
 
 }  // namespace orvanne::window
