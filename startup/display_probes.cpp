@@ -18,8 +18,10 @@ namespace orvanne::startup {
 namespace {
 
 constexpr std::string_view kDecorationManager = "zxdg_decoration_manager_v1";
-// XWayland names its RandR outputs XWAYLAND0, XWAYLAND1 and so on, one a Wayland output.
-constexpr std::string_view kXWaylandOutputPrefix = "XWAYLAND";
+// XWayland from 23.1 announces itself by an extension of this name; older ones name their RandR
+// outputs XWAYLAND0, XWAYLAND1 and so on, which newer ones do only for outputs the compositor
+// leaves unnamed (mutter 48 nested names its output LVDS1).
+constexpr std::string_view kXWaylandName = "XWAYLAND";
 
 struct LibraryClose {
     void operator()(void* library) const { dlclose(library); }
@@ -112,6 +114,36 @@ private:
     const wl_interface* registryInterface_ = entry<const wl_interface*>("wl_registry_interface");
 };
 
+bool hasXWaylandExtension(xcb_connection_t& x) {
+    const std::unique_ptr<xcb_query_extension_reply_t, ReplyFree> reply(xcb_query_extension_reply(
+        &x,
+        xcb_query_extension(&x, static_cast<std::uint16_t>(kXWaylandName.size()),
+                            kXWaylandName.data()),
+        nullptr));
+    return reply && reply->present != 0;
+}
+
+bool namesAnXWaylandOutput(xcb_connection_t& x, xcb_window_t root) {
+    const std::unique_ptr<xcb_randr_get_screen_resources_current_reply_t, ReplyFree> resources(
+        xcb_randr_get_screen_resources_current_reply(
+            &x, xcb_randr_get_screen_resources_current(&x, root), nullptr));
+    if (!resources) return false;
+    const std::span outputs(
+        xcb_randr_get_screen_resources_current_outputs(resources.get()),
+        static_cast<std::size_t>(
+            xcb_randr_get_screen_resources_current_outputs_length(resources.get())));
+    return std::ranges::any_of(outputs, [&](xcb_randr_output_t output) {
+        const std::unique_ptr<xcb_randr_get_output_info_reply_t, ReplyFree> info(
+            xcb_randr_get_output_info_reply(
+                &x, xcb_randr_get_output_info(&x, output, resources->config_timestamp), nullptr));
+        if (!info) return false;
+        const std::string_view name(
+            reinterpret_cast<const char*>(xcb_randr_get_output_info_name(info.get())),
+            static_cast<std::size_t>(xcb_randr_get_output_info_name_length(info.get())));
+        return name.starts_with(kXWaylandName);
+    });
+}
+
 }  // namespace
 
 std::optional<bool> waylandCompositorOffers(std::string_view interface) {
@@ -131,27 +163,10 @@ bool xwaylandRuns() {
         xcb_connect(nullptr, &screenNumber));
     xcb_connection_t* const x = connection.get();
     if (xcb_connection_has_error(x) != 0) return false;
+    if (hasXWaylandExtension(*x)) return true;
     xcb_screen_iterator_t screen = xcb_setup_roots_iterator(xcb_get_setup(x));
     for (; screen.rem > 0 && screenNumber > 0; --screenNumber) xcb_screen_next(&screen);
-    if (screen.rem == 0) return false;
-    const std::unique_ptr<xcb_randr_get_screen_resources_current_reply_t, ReplyFree> resources(
-        xcb_randr_get_screen_resources_current_reply(
-            x, xcb_randr_get_screen_resources_current(x, screen.data->root), nullptr));
-    if (!resources) return false;
-    const std::span outputs(
-        xcb_randr_get_screen_resources_current_outputs(resources.get()),
-        static_cast<std::size_t>(
-            xcb_randr_get_screen_resources_current_outputs_length(resources.get())));
-    return std::ranges::any_of(outputs, [&](xcb_randr_output_t output) {
-        const std::unique_ptr<xcb_randr_get_output_info_reply_t, ReplyFree> info(
-            xcb_randr_get_output_info_reply(
-                x, xcb_randr_get_output_info(x, output, resources->config_timestamp), nullptr));
-        if (!info) return false;
-        const std::string_view name(
-            reinterpret_cast<const char*>(xcb_randr_get_output_info_name(info.get())),
-            static_cast<std::size_t>(xcb_randr_get_output_info_name_length(info.get())));
-        return name.starts_with(kXWaylandOutputPrefix);
-    });
+    return screen.rem != 0 && namesAnXWaylandOutput(*x, screen.data->root);
 }
 
 }  // namespace orvanne::startup

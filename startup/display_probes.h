@@ -15,9 +15,10 @@ std::optional<bool> waylandCompositorOffers(std::string_view interface);
 // xdg-decoration manager among its globals. Unset when no compositor answers. One round trip.
 std::optional<bool> waylandCompositorDecorates();
 
-// Whether the X server of DISPLAY is an XWayland (its RandR outputs carry XWayland's names):
-// false when DISPLAY is unset or names no server that answers, or another X server. A round
-// trip for the screen, and one for each of its outputs.
+// Whether the X server of DISPLAY is an XWayland (it has XWayland's extension, or its RandR
+// outputs carry XWayland's names): false when DISPLAY is unset or names no server that
+// answers, or another X server. A round trip for the extension; on an older XWayland or another
+// server, one for the screen and one for each of its outputs.
 bool xwaylandRuns();
 
 }  // namespace orvanne::startup

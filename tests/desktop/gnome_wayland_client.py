@@ -45,10 +45,12 @@ class Shell:
         def started():
             if subprocess.run(["kill", "-0", str(pid)]).returncode != 0:
                 raise CheckFailed("gnome-shell ended")
+            # Logged once the start-up animation, and with it the start-up overview, is over.
             return log_line(log, r"Using public X11 display (:\d+)") and \
+                log_line(log, r"(GNOME Shell started at)") and \
                 self.overview_active() is not None
         try:
-            wait_for("gnome-shell to answer on the session bus", started)
+            wait_for("gnome-shell to finish its start", started)
         except CheckFailed as failure:
             raise CheckFailed(f"{failure}\nthe last answer: {self.last_answer}\n"
                               f"gnome-shell {program_state.running_state(pid)}\n"
@@ -119,16 +121,6 @@ class Shell:
         return environment
 
 
-def platform_plugin(pid):
-    """The Qt platform plugin the process has loaded, once it has one."""
-    with open(f"/proc/{pid}/maps", encoding="utf-8") as maps:
-        text = maps.read()
-    for plugin in ("libqxcb.so", "libqwayland-generic.so"):
-        if plugin in text:
-            return plugin
-    return None
-
-
 def check_native_by_hand(shell, program):
     """QT_QPA_PLATFORM=wayland chooses the Wayland plugin, as the user asked."""
     process = subprocess.Popen([program], env=shell.program_environment(
@@ -136,7 +128,7 @@ def check_native_by_hand(shell, program):
     watch_program(process)
     try:
         plugin = wait_for("the program to load a platform plugin",
-                          lambda: platform_plugin(process.pid))
+                          lambda: program_state.platform_plugin(process.pid))
         if plugin != "libqwayland-generic.so":
             raise CheckFailed(f"QT_QPA_PLATFORM=wayland loaded {plugin}")
         print("QT_QPA_PLATFORM=wayland: the Wayland plugin, as chosen")
@@ -152,7 +144,7 @@ def start_through_xwayland(shell, program):
     process = subprocess.Popen([program], env=shell.program_environment())
     watch_program(process)
     plugin = wait_for("the program to load a platform plugin",
-                      lambda: platform_plugin(process.pid))
+                      lambda: program_state.platform_plugin(process.pid))
     if plugin != "libqxcb.so":
         process.kill()
         raise CheckFailed(f"the program started on {plugin}, not through XWayland")

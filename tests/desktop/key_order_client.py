@@ -45,6 +45,11 @@ CHECKING = os.environ.get("ORVANNE_CHECK") == "1"
 # Bursts typed as overlapping presses this many ms apart, in place of xdotool's --delay.
 OVERLAP_MS = int(os.environ["ORVANNE_OVERLAP_MS"]) if "ORVANNE_OVERLAP_MS" in os.environ else None
 
+# The toolkit's platform plugin that each ORVANNE_PLATFORM must give; the program itself chooses
+# XWayland in a session that draws no title bars.
+PLATFORM_PLUGIN = {"wayland": "libqwayland-generic.so", "xwayland": "libqxcb.so"}.get(
+    os.environ.get("ORVANNE_PLATFORM"))
+
 BLANK = ("Item Amount", "SubTotal", "Tax", "Total Due")
 
 
@@ -249,6 +254,9 @@ def trial(program, environment, sequence, delay):
     watch_program(process)
     try:
         app = wait_until(lambda: application(process.pid))
+        plugin = program_state.platform_plugin(process.pid)
+        if PLATFORM_PLUGIN is not None and plugin != PLATFORM_PLUGIN:
+            raise RuntimeError(f"the program runs on {plugin}, not on {PLATFORM_PLUGIN}")
         wait_until(lambda: ready(app))
         for step in before or ():
             start = outcome(app)

@@ -73,6 +73,16 @@ def describe(process):
     return "\n".join(parts)
 
 
+def platform_plugin(pid):
+    """The Qt platform plugin the process has loaded, once it has one."""
+    with open(f"/proc/{pid}/maps", encoding="utf-8") as maps:
+        text = maps.read()
+    for plugin in ("libqxcb.so", "libqwayland-generic.so"):
+        if plugin in text:
+            return plugin
+    return None
+
+
 def focus(env=None):
     """Which window has the X input focus and which the window manager calls active, on the X
     server of `env` (by default this process's)."""
