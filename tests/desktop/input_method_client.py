@@ -172,7 +172,8 @@ def timings(program, environment, keys, expected, ready, trials):
     the whole text showed."""
     seen = [latency_trial(program, environment, keys, expected, ready) for _ in range(trials)]
     times = [seconds * 1000 for seconds, _ in seen]
-    low, middle, high = statistics.quantiles(times, n=4)
+    # Quartiles need two trials; of one, all three are its time.
+    low, middle, high = statistics.quantiles(times, n=4) if len(times) > 1 else times * 3
     shown = sum(1 for _, whole in seen if whole)
     return middle, (f"median {middle:.0f} ms (quartiles {low:.0f}-{high:.0f}) | "
                     f"shown {shown}/{trials}")
