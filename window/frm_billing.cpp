@@ -14,6 +14,7 @@
 #include "window/keys/command_keys.h"
 #include "window/keys/focus_order.h"
 #include "window/keys/option_group.h"
+#include "window/keys/typed_digits.h"
 #include "window/layout/frame_centring.h"
 #include "window/layout/layout.h"
 #include "window/layout/placement.h"
@@ -90,6 +91,7 @@ Controls FrmBilling::buildControls(FrmBilling& window) {
     new OptionGroup(optionsInTabOrder(controls), &window);
     new CommandKeys(window, *(controls.*buttonWithRole(KeyRole::DefaultButton)),
                     *(controls.*buttonWithRole(KeyRole::CancelButton)));
+    new TypedDigits(*controls.txtQuantity);
     return controls;
 }
 

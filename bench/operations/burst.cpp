@@ -44,12 +44,27 @@ std::uint32_t serverTimeNow() {
         std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
 }
 
-double cpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](timeval t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
+// The process's CPU time, the kernel's part of it, and how often its threads went to sleep
+// (each sleep is a wake-up to come: the reader of the X connection, the event loop).
+struct CpuUse {
+    double seconds = 0.0;
+    double kernelSeconds = 0.0;
+    long sleeps = 0;
+
+    static CpuUse now() {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        const auto seconds = [](timeval t) {
+            return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+        };
+        return {seconds(usage.ru_utime) + seconds(usage.ru_stime), seconds(usage.ru_stime),
+                usage.ru_nvcsw};
+    }
+    CpuUse operator-(const CpuUse& before) const {
+        return {seconds - before.seconds, kernelSeconds - before.kernelSeconds,
+                sleeps - before.sleeps};
+    }
+};
 
 // The keys each press reached the window at, and the paints of any of its widgets after them.
 class BurstWatch final : public QObject {
@@ -221,17 +236,19 @@ int burst(std::string_view subjectName, int orders, int delayMs) {
     BurstWatch watch(*subject.window);
     Typist typist(orderKeys(orders), delayMs);
     const int presses = orders * kPressesPerOrder;
-    const double cpuBefore = cpuSeconds();
+    const CpuUse before = CpuUse::now();
     const bool done = measured_burst(typist, watch, *subject.window, presses);
-    const double cpu = cpuSeconds() - cpuBefore;
+    const CpuUse cpu = CpuUse::now() - before;
     if (!typist.join() || !done || watch.presses != presses) {
         std::fprintf(stderr, "operation_bench: %d of %d presses reached the window\n",
                      watch.presses, presses);
         return 1;
     }
-    std::printf("orders %d keys %d paints %d cpu_ms %.3f lag_median_ms %u lag_max_ms %u\n", orders,
-                presses, watch.paints, cpu * 1000.0, quantile(watch.lagsMs, 0.5),
-                quantile(watch.lagsMs, 1.0));
+    std::printf(
+        "orders %d keys %d paints %d cpu_ms %.3f kernel_ms %.3f sleeps %ld lag_median_ms %u "
+        "lag_max_ms %u\n",
+        orders, presses, watch.paints, cpu.seconds * 1000.0, cpu.kernelSeconds * 1000.0, cpu.sleeps,
+        quantile(watch.lagsMs, 0.5), quantile(watch.lagsMs, 1.0));
     return 0;
 }
 

@@ -7,7 +7,8 @@
 #   - instructions per order, counted by callgrind over the burst alone, both programs slowed
 #     about 50x by it: the keys typed 2 ms apart, as on a slow or loaded machine; and 100 ms
 #     apart, which is 2 ms at the pace of the programs unslowed;
-#   - unslowed, the CPU time per order with the keys 2 ms apart, and the window's lag behind a
+#   - unslowed, the CPU time per order with the keys 2 ms apart (with its part in the kernel, and
+#     how often the program's threads slept, each sleep a wake-up), and the window's lag behind a
 #     burst at 1,000 keys/s (from a key typed to the first paint once the window has it; the
 #     most over the burst), the two programs taking turns.
 # Each callgrind run has a private Xvfb of its own (the keys go to whichever window has the
@@ -80,12 +81,15 @@ QT_QPA_PLATFORM=xcb "$root/tests/support/with_xvfb" bash -c "$(declare -f unslow
 pick() {  # SUBJECT DELAY FIELD
     awk -v s="$1" -v d="$2" '$1 == s && $2 == d' "$out/unslowed.txt" | field "$3"
 }
-cpu_pairs=$(paste <(pick orvanne 2 cpu_ms) <(pick stock 2 cpu_ms))
 lag_pairs=$(paste <(pick orvanne 1 lag_max_ms) <(pick stock 1 lag_max_ms))
 echo "unslowed, program / stock, median [least–most]:"
-printf "  %-26s orvanne %s  stock %s  ratio %s\n" "CPU ms, keys 2 ms apart" \
-    "$(awk '{ print $1 }' <<<"$cpu_pairs" | spread)" "$(awk '{ print $2 }' <<<"$cpu_pairs" | spread)" \
-    "$(ratios <<<"$cpu_pairs" | spread)"
+for measure in "cpu_ms CPU ms, keys 2 ms apart" "kernel_ms of it in the kernel" \
+    "sleeps threads' sleeps"; do
+    pairs=$(paste <(pick orvanne 2 "${measure%% *}") <(pick stock 2 "${measure%% *}"))
+    printf "  %-26s orvanne %s  stock %s  ratio %s\n" "${measure#* }" \
+        "$(awk '{ print $1 }' <<<"$pairs" | spread)" "$(awk '{ print $2 }' <<<"$pairs" | spread)" \
+        "$(ratios <<<"$pairs" | spread)"
+done
 printf "  %-26s orvanne %s  stock %s\n" "lag ms at 1,000 keys/s" \
     "$(awk '{ print $1 }' <<<"$lag_pairs" | spread)" "$(awk '{ print $2 }' <<<"$lag_pairs" | spread)"
 echo "callgrind files and the runs' lines in $out"

@@ -68,6 +68,32 @@ void focus(QWidget& window, const QString& name) {
     control(window, qPrintable(name))->setFocus(Qt::OtherFocusReason);
 }
 
+// Counts one widget's paints.
+class PaintCount final : public QObject {
+public:
+    explicit PaintCount(QWidget& widget) { widget.installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+// The paints of `box` that releasing `key` with `modifiers` makes, once the events that its
+// press started have all been handled and the release's own too.
+int paintsOfRelease(QWidget& box, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyPress(&box, key, modifiers);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    const PaintCount count(box);
+    QTest::keyRelease(&box, key, modifiers);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    return count.paints;
+}
+
 }  // namespace
 
 class KeyboardTest final : public QObject {
@@ -95,6 +121,7 @@ private slots:
     void escapeRunsClearForNextItem();
     void pastedQuantityAtSeedPrices_data();
     void pastedQuantityAtSeedPrices();
+    void accessKeyReleaseReachesNoControl();
 };
 
 void KeyboardTest::tabChain_data() {
@@ -407,6 +434,19 @@ void KeyboardTest::pastedQuantityAtSeedPrices() {
     press(Qt::Key_Return);
     QCOMPARE(text(billingWindow, "lblItemAmount"), itemAmount);
     QCOMPARE(boxes.shown().size(), itemAmount.isEmpty() ? 1u : 0u);
+}
+
+// The quantity box restarts its cursor's blink, and repaints the cursor, for the release of a
+// digit typed into it; the Q of Alt+Q (its own caption's access key), whose press was the
+// window's, reaches it not at all.
+void KeyboardTest::accessKeyReleaseReachesNoControl() {
+    FrmBilling billingWindow(unitedStates());
+    QVERIFY(showActive(billingWindow));
+    auto* quantity = control<QLineEdit>(billingWindow, "txtQuantity");
+    quantity->setFocus(Qt::OtherFocusReason);
+    QVERIFY(paintsOfRelease(*quantity, Qt::Key_1, Qt::NoModifier) > 0);
+    QCOMPARE(paintsOfRelease(*quantity, Qt::Key_Q, Qt::AltModifier), 0);
+    QVERIFY(paintsOfRelease(*quantity, Qt::Key_2, Qt::NoModifier) > 0);
 }
 
 QTEST_MAIN(KeyboardTest)

@@ -89,6 +89,11 @@ QString resultText(const Controls& controls, const billing::Billing& billing, Re
 
 void runAndAnnounce(QWidget& window, const Controls& controls, const billing::Billing& billing,
                     Member<WrappingButton> button, const std::function<bool()>& operation) {
+    // With no assistive technology listening, nothing told would reach anyone.
+    if (!QAccessible::isActive()) {
+        operation();
+        return;
+    }
     const DialogWatch watch;
     const bool ran = operation();
     const auto spoken = std::ranges::find(kSpokenResults, button, &SpokenResult::button);

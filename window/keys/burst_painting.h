@@ -24,6 +24,7 @@ public:
     void keysActed();
     // Whatever waits, the paint put off is made now (a box is about to show over the window).
     void paintNow();
+    bool hasPaintPutOff() const { return putOff_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

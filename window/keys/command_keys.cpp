@@ -43,6 +43,9 @@ bool typesOnly(const QKeyEvent& key) {
            key.key() < Qt::Key_Escape;
 }
 
+// More access keys than a hand can hold down at once.
+constexpr std::size_t kAccessKeysKept = 8;
+
 }  // namespace
 
 CommandKeys::CommandKeys(QWidget& window, QPushButton& defaultButton, QPushButton& cancelButton)
@@ -60,11 +63,8 @@ bool CommandKeys::eventFilter(QObject* /*watched*/, QEvent* event) {
             return overrideShortcut(static_cast<QKeyEvent&>(*event));
         case QEvent::KeyPress:
             return press(static_cast<const QKeyEvent&>(*event));
-        case QEvent::KeyRelease: {
-            // A control that never had the press has nothing to do with its release.
-            const auto& key = static_cast<const QKeyEvent&>(*event);
-            return isCommandKey(key) || isModifierAlone(key);
-        }
+        case QEvent::KeyRelease:
+            return release(static_cast<const QKeyEvent&>(*event));
         default:
             return false;
     }
@@ -84,7 +84,14 @@ bool CommandKeys::overrideShortcut(QKeyEvent& key) const {
 
 bool CommandKeys::press(const QKeyEvent& key) {
     if (isModifierAlone(key)) return true;
-    if (hasModifiers(key)) return pressAccessKey(window_, key);
+    if (hasModifiers(key)) {
+        if (!pressAccessKey(window_, key)) return false;
+        // One whose release went elsewhere (to a box it opened) is forgotten in time.
+        if (accessKeysDown_.size() == kAccessKeysKept)
+            accessKeysDown_.erase(accessKeysDown_.begin());
+        accessKeysDown_.push_back(key.key());
+        return true;
+    }
     if (isEnter(key)) {
         auto* focused = qobject_cast<QPushButton*>(window_.focusWidget());
         (focused != nullptr ? *focused : defaultButton_).click();
@@ -95,6 +102,16 @@ bool CommandKeys::press(const QKeyEvent& key) {
         return true;
     }
     return false;
+}
+
+// A control that never had the press has nothing to do with its release: the line edit would
+// restart its cursor's blink and repaint it for the N of Alt+N.
+bool CommandKeys::release(const QKeyEvent& key) {
+    if (isCommandKey(key) || isModifierAlone(key)) return true;
+    const auto down = std::ranges::find(accessKeysDown_, key.key());
+    if (down == accessKeysDown_.end()) return false;
+    accessKeysDown_.erase(down);
+    return true;
 }
 
 }  // namespace orvanne::window

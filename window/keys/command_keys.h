@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <vector>
 
 class QKeyEvent;
 class QPushButton;
@@ -17,7 +18,8 @@ namespace orvanne::window {
 // back each key press until the screen reader has seen it, and shortcuts act before that hold,
 // so Enter or Alt+O would overtake the digits typed just before it. The access keys' shortcuts
 // stay registered, so that assistive technology reads them, but are overridden. A modifier pressed
-// alone, which no control acts on, goes no further, nor does the release of a key taken here.
+// alone, which no control acts on, goes no further, nor does the release of a key taken here
+// (Enter, Esc, a modifier, an access key).
 class CommandKeys final : public QObject {
     Q_OBJECT
 
@@ -31,10 +33,12 @@ protected:
 private:
     bool overrideShortcut(QKeyEvent& key) const;
     bool press(const QKeyEvent& key);
+    bool release(const QKeyEvent& key);
 
     QWidget& window_;
     QPushButton& defaultButton_;
     QPushButton& cancelButton_;
+    std::vector<int> accessKeysDown_;  // the keys of access keys pressed here, until released
 };
 
 }  // namespace orvanne::window

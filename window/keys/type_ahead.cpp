@@ -61,6 +61,11 @@ TypeAhead::TypeAhead(QWidget& window)
     longestWait_.setSingleShot(true);
     longestWait_.setInterval(kLongestWait);
     connect(&longestWait_, &QTimer::timeout, this, &TypeAhead::stopWaiting);
+    // A timer of no interval times out once the events already read have been handled, as a
+    // queued call would run, but it wakes no event loop, and the key's arrival stops it unrun.
+    inputMethodCheck_.setSingleShot(true);
+    inputMethodCheck_.setInterval(0);
+    connect(&inputMethodCheck_, &QTimer::timeout, this, &TypeAhead::inputMethodHasIt);
     if (connection_ == nullptr) return;
     // winId() would make the native window, which must wait until the window is placed.
     const QWindow* handle = window_.windowHandle();
@@ -88,7 +93,7 @@ void TypeAhead::boxClosed() {
             QCoreApplication::postEvent(window, key.release());
     }
     lateKeys_.clear();
-    QMetaObject::invokeMethod(this, &TypeAhead::sendNext, Qt::QueuedConnection);
+    sendNextLater();
 }
 
 // The X server sends keys to the window with its focus. Once a box that has it is unmapped, no
@@ -150,7 +155,7 @@ bool TypeAhead::holdKey(const void* message) {
     if (held_.empty()) inert_.forget();
     held_.push_back(key);
     // Once the toolkit has taken in the keys it read before this one.
-    QMetaObject::invokeMethod(this, &TypeAhead::sendNext, Qt::QueuedConnection);
+    sendNextLater();
     return true;
 }
 
@@ -220,16 +225,12 @@ bool TypeAhead::isTheSentKey(const QEvent& event) const {
 
 // The toolkit reads a key and hands it, in the same turn of its event loop, to its window or to
 // an input method; what has not reached the window by the next turn, the input method has.
-void TypeAhead::inputMethodMayHaveIt() {
-    ++sentSerial_;
-    QMetaObject::invokeMethod(
-        this, [this, serial = sentSerial_] { inputMethodHasIt(serial); }, Qt::QueuedConnection);
-}
+void TypeAhead::inputMethodMayHaveIt() { inputMethodCheck_.start(); }
 
 // Only a key that cannot open or close a box, nor move the keyboard, is taken in there: a key
 // that could waits until it has acted, so that the keys after it go where it leaves the keyboard.
-void TypeAhead::inputMethodHasIt(unsigned serial) {
-    if (!sent_ || !sentRead_ || serial != sentSerial_) return;
+void TypeAhead::inputMethodHasIt() {
+    if (!sent_ || !sentRead_) return;
     const xcb_key_press_event_t key = keyEventOf(sentKey_);
     if (onlyTypes(key.detail, key.state)) keyReachedTheToolkit();
 }
@@ -260,11 +261,26 @@ bool TypeAhead::passOnLateKey(QObject* watched, QEvent& event) {
     return true;
 }
 
+// Nothing to do once it has acted where no key waits and no paint is put off.
 void TypeAhead::keyReachedTheToolkit() {
     sent_ = false;
     sentRead_ = false;
     longestWait_.stop();
-    QMetaObject::invokeMethod(this, &TypeAhead::sendNext, Qt::QueuedConnection);
+    inputMethodCheck_.stop();
+    if (!held_.empty() || (paints_ != nullptr && paints_->hasPaintPutOff())) sendNextLater();
+}
+
+// One queued call sends whatever waits by the time it runs, so one is enough at a time.
+void TypeAhead::sendNextLater() {
+    if (sendNextQueued_) return;
+    sendNextQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            sendNextQueued_ = false;
+            sendNext();
+        },
+        Qt::QueuedConnection);
 }
 
 void TypeAhead::stopWaiting() {
@@ -272,6 +288,7 @@ void TypeAhead::stopWaiting() {
     sent_ = false;
     sentRead_ = false;
     unread_ = 0;
+    inputMethodCheck_.stop();
     sendNext();
 }
 

@@ -79,8 +79,9 @@ private:
     bool isTheSentKey(const QEvent& event) const;
     void keyReachedTheToolkit();
     void inputMethodMayHaveIt();
-    void inputMethodHasIt(unsigned serial);
+    void inputMethodHasIt();
     bool passOnLateKey(QObject* watched, QEvent& event);
+    void sendNextLater();
     void sendNext();
     void stopWaiting();
 
@@ -96,10 +97,11 @@ private:
     std::size_t reheld_ = 0;   // how many of them wait again, the keyboard having moved on
     bool boxShowing_ = false;  // a box is open, or finished but its operation has not ended
     KeyEvent sentKey_{};       // the last of them, or the key let through, that the next waits for
-    unsigned sentSerial_ = 0;  // counts the keys read, to tell a check of an earlier one apart
+    bool sendNextQueued_ = false;
     std::deque<KeyEvent> held_;
     std::vector<std::unique_ptr<QEvent>> lateKeys_;
     QTimer longestWait_;
+    QTimer inputMethodCheck_;          // whether the key read last went to an input method
     BurstPainting* paints_ = nullptr;  // a child, on X11 only
     InertKeys inert_;
 };

@@ -14,7 +14,11 @@ TwipScale placeControls(QWidget& window, const Controls& controls) {
                           fittingLayoutScale(window, controls));
     window.setFixedSize(scale.toPixels(kClientWidth, kClientHeight));
     for (const ControlRow& row : controlRows()) {
-        widgetOf(controls, row.control).setGeometry(scale.toPixels(row.rect));
+        QWidget& control = widgetOf(controls, row.control);
+        const QRect place = scale.toPixels(row.rect);
+        control.move(place.topLeft());
+        // Fixed as the window is, so that a text set later asks its parent for no new layout.
+        control.setFixedSize(place.size());
     }
     return scale;
 }

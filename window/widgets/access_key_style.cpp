@@ -9,4 +9,13 @@ int AccessKeyStyle::styleHint(StyleHint hint, const QStyleOption* option, const 
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
+void AccessKeyStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                   QPainter* painter, const QWidget* widget) const {
+    if (element == PE_PanelLineEdit && option != nullptr && painter != nullptr &&
+        panels_.draw(*baseStyle(), *option, *painter, widget)) {
+        return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
 }  // namespace orvanne::window

@@ -3,10 +3,13 @@
 
 #include <QProxyStyle>
 
+#include "window/widgets/panel_copies.h"
+
 namespace orvanne::window {
 
 // The application's style, except that the letter of every access key is always underlined,
-// not only while Alt is held.
+// not only while Alt is held; a line edit's panel is drawn from a copy where it can be
+// (PanelCopies).
 class AccessKeyStyle final : public QProxyStyle {
     Q_OBJECT
 
@@ -14,6 +17,11 @@ public:
     int styleHint(StyleHint hint, const QStyleOption* option = nullptr,
                   const QWidget* widget = nullptr,
                   QStyleHintReturn* returnData = nullptr) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+
+private:
+    mutable PanelCopies panels_;
 };
 
 }  // namespace orvanne::window
