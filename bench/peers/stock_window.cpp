@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "stock_window.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -9,42 +8,11 @@
 #include <QShortcut>
 #include <map>
 #include <string_view>
-#include <variant>
 
-#include "window/layout/layout.h"
-#include "window/layout/twips.h"
+#include "stock_controls.h"
 
 namespace orvanne::bench {
 namespace {
-
-using window::ControlKind;
-using window::ControlRow;
-
-QString captionOf(const ControlRow& row) {
-    return QString::fromUtf8(row.caption.data(), static_cast<qsizetype>(row.caption.size()));
-}
-
-QWidget* createStock(const ControlRow& row, QWidget& container) {
-    switch (row.kind()) {
-        case ControlKind::Frame:
-            return new QGroupBox(captionOf(row), &container);
-        case ControlKind::TextBox:
-            return new QLineEdit(&container);
-        case ControlKind::OptionButton: {
-            auto* option = new QRadioButton(captionOf(row), &container);
-            option->setChecked(row.settings.selectedAtStart);
-            return option;
-        }
-        case ControlKind::PushButton:
-            return new QPushButton(captionOf(row), &container);
-        case ControlKind::Label:
-            break;
-    }
-    auto* label = new QLabel(captionOf(row), &container);
-    label->setTextFormat(Qt::PlainText);
-    if (row.settings.showsResult) label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    return label;
-}
 
 QString dollars(long long cents) {
     return QStringLiteral("$%1.%2").arg(cents / 100).arg(cents % 100, 2, 10, QLatin1Char('0'));
@@ -54,22 +22,7 @@ QString dollars(long long cents) {
 
 StockWindow::StockWindow(double layoutScale) {
     setWindowTitle(QStringLiteral("Stock Widgets"));
-    const window::TwipScale scale(logicalDpiX(), logicalDpiY(), layoutScale);
-    setFixedSize(scale.toPixels(window::kClientWidth, window::kClientHeight));
-    std::map<std::string_view, QWidget*> made;
-    for (const ControlRow& row : window::controlRows()) {
-        QWidget* container = this;
-        if (row.container != nullptr) {
-            for (const ControlRow& frame : window::controlRows()) {
-                if (frame.control == window::ControlMember{row.container})
-                    container = made.at(frame.name);
-            }
-        }
-        QWidget* widget = createStock(row, *container);
-        widget->setGeometry(scale.toPixels(row.rect));
-        widget->lower();
-        made[row.name] = widget;
-    }
+    const std::map<std::string_view, QWidget*> made = createStockControls(*this, layoutScale);
     quantity_ = static_cast<QLineEdit*>(made.at("txtQuantity"));
     firstOption_ = static_cast<QRadioButton*>(made.at("optCappuccino"));
     calculate_ = static_cast<QPushButton*>(made.at("cmdCalculate"));

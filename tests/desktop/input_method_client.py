@@ -7,7 +7,8 @@ As a test (ORVANNE_CHECK=1), each trial waits until the box holds the text the k
 and then for a while of quiet in which it does not change, and the run fails when a trial ends
 with other text: a key lost, doubled or out of order. Otherwise it measures, for the program and
 for the stock Qt peer that ORVANNE_PEER names, how long the whole text takes to show after the
-burst, and prints the medians of ORVANNE_TRIALS trials (default 10) and their ratio.
+burst, and prints for each the median and quartiles of ORVANNE_TRIALS trials (default 10), in
+how many trials the whole text showed, and the ratio of the medians.
 
 Usage: /usr/bin/python3 input_method_client.py PROGRAM OUTPUT_DIR
 Environment: ORVANNE_TRIALS, ORVANNE_PEER, ORVANNE_CASES (names to run, separated by ";";
@@ -113,15 +114,16 @@ def check_trial(program, environment, keys, expected, ready):
 
 
 def latency_trial(program, environment, keys, expected, ready):
-    """Seconds from the start of the burst until the box shows `expected`."""
+    """Seconds from the start of the burst until the box shows `expected`, and whether it did
+    (else the seconds are the wait's limit)."""
     process, _window, box = started(program, environment, ready)
     try:
         begun = time.monotonic()
         subprocess.run(["xdotool", "key", "--delay", "0", *keys.split()], check=True)
         deadline = begun + TIMEOUT_SECONDS
-        while text_of(box) != expected and time.monotonic() < deadline:
+        while (shown := text_of(box) == expected) is False and time.monotonic() < deadline:
             time.sleep(0.005)
-        return time.monotonic() - begun
+        return time.monotonic() - begun, shown
     finally:
         process.send_signal(signal.SIGTERM)
         process.wait()
@@ -151,12 +153,12 @@ def main():
                 print(f"{name} | {trials - len(wrong)}/{trials}"
                       + (f" | wrong: {wrong!r}" if wrong else ""), flush=True)
             else:
-                ours = median(program, environment, keys, expected, ready, trials)
-                line = f"{name} | program median {ours * 1000:.0f} ms"
+                ours, line = timings(program, environment, keys, expected, ready, trials)
+                line = f"{name} | program {line}"
                 if peer is not None:
-                    stock = median(peer, environment, keys, expected, ready, trials)
-                    line += f" | stock median {stock * 1000:.0f} ms | ratio {ours / stock:.2f}"
-                print(f"{line} | {trials} trials", flush=True)
+                    stock, peer_line = timings(peer, environment, keys, expected, ready, trials)
+                    line += f" | stock {peer_line} | ratio {ours / stock:.2f}"
+                print(line, flush=True)
         finally:
             stop_input_method(daemon)
     if CHECKING and failed:
@@ -165,9 +167,16 @@ def main():
     return 0
 
 
-def median(program, environment, keys, expected, ready, trials):
-    return statistics.median(latency_trial(program, environment, keys, expected, ready)
-                             for _ in range(trials))
+def timings(program, environment, keys, expected, ready, trials):
+    """The median of the trials' times and a line of it, its quartiles and the trials in which
+    the whole text showed."""
+    seen = [latency_trial(program, environment, keys, expected, ready) for _ in range(trials)]
+    times = [seconds * 1000 for seconds, _ in seen]
+    # Quartiles need two trials; of one, all three are its time.
+    low, middle, high = statistics.quantiles(times, n=4) if len(times) > 1 else times * 3
+    shown = sum(1 for _, whole in seen if whole)
+    return middle, (f"median {middle:.0f} ms (quartiles {low:.0f}-{high:.0f}) | "
+                    f"shown {shown}/{trials}")
 
 
 if __name__ == "__main__":

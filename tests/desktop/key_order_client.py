@@ -19,7 +19,8 @@ session starts it, through the compositor's XWayland at ORVANNE_XWAYLAND_DISPLAY
 authority file ORVANNE_XWAYLAND_AUTHORITY, the keys typed on DISPLAY), ORVANNE_KEYBOARD
 (setxkbmap's arguments for the keyboard to type on, "-layout us,ru", say), ORVANNE_GROUP (the
 group of it to type on, from 0), ORVANNE_IBUS (1: with IBus running as the program's input
-method; or the name of the IBus engine to run it with, libpinyin say).
+method; or the name of the IBus engine to run it with, libpinyin say), ORVANNE_FCITX5 (the input
+method, pinyin say, to run Fcitx 5 with as the program's input method).
 """
 
 import collections
@@ -36,7 +37,7 @@ from checks import TIMEOUT_SECONDS as LIMIT_SECONDS
 from checks import program_ended, watch_program
 from expected_texts import SUMMARY_TITLE
 from figures import TYPICAL_SUMMARY_PROMPT, Order, summary_of, typical_order
-from keyboards import Keyboard, start_ibus, stop_input_method
+from keyboards import Keyboard, fcitx5_has_focus, start_fcitx5, start_ibus, stop_input_method
 
 SETTLE_SECONDS = 1.0
 # Long enough for a key that a screen reader's bridge holds (up to 100 ms) to act.
@@ -199,6 +200,7 @@ def overlapping(keys, apart):
 
 
 KEYBOARD = None
+FCITX5 = os.environ.get("ORVANNE_FCITX5")
 
 
 def on_keyboard(keys):
@@ -258,6 +260,9 @@ def trial(program, environment, sequence, delay):
         if PLATFORM_PLUGIN is not None and plugin != PLATFORM_PLUGIN:
             raise RuntimeError(f"the program runs on {plugin}, not on {PLATFORM_PLUGIN}")
         wait_until(lambda: ready(app))
+        if FCITX5:
+            # Fcitx 5 makes the window's input context once the window has the focus.
+            wait_until(lambda: fcitx5_has_focus(environment))
         for step in before or ():
             start = outcome(app)
             type_keys(step, 100)
@@ -304,7 +309,11 @@ def main():
     if "ORVANNE_KEYBOARD" in os.environ:
         KEYBOARD = Keyboard(os.environ["ORVANNE_KEYBOARD"], int(os.environ.get("ORVANNE_GROUP", "0")))
     engine = os.environ.get("ORVANNE_IBUS", "0")
-    ibus = start_ibus(environment, *([] if engine == "1" else [engine])) if engine != "0" else None
+    input_method = None
+    if engine != "0":
+        input_method = start_ibus(environment, *([] if engine == "1" else [engine]))
+    elif FCITX5:
+        input_method = start_fcitx5(environment, FCITX5)
     failed = False
     for name in chosen:
         sequence = SEQUENCES[name]
@@ -325,7 +334,7 @@ def main():
                 break
         if CHECKING and failed:
             break
-    stop_input_method(ibus)
+    stop_input_method(input_method)
     if CHECKING and failed:
         print("FAIL: a burst did not act in the order typed", file=sys.stderr)
         return 1

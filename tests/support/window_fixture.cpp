@@ -2,6 +2,7 @@
 #include "window_fixture.h"
 
 #include <QFile>
+#include <QFontInfo>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTest>
@@ -65,6 +66,19 @@ void press(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 void type(const QString& text) { QTest::keyClicks(focusedOrNull(), text); }
+
+QFont testFont() {
+    const QStringList named = QString::fromUtf8(qgetenv("ORVANNE_TEST_FONT")).split(u',');
+    if (named.size() != 2) return QApplication::font();
+    return QFont(named[0], named[1].toInt());
+}
+
+bool applyTestFont() {
+    if (qEnvironmentVariableIsEmpty("ORVANNE_TEST_FONT")) return true;
+    const QFont font = testFont();
+    QApplication::setFont(font);
+    return QFontInfo(QApplication::font()).family() == font.family();
+}
 
 bool expectedLibraryLoaded() {
     const QByteArray expected = qgetenv("ORVANNE_EXPECT_LOADED");

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QFont>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -53,6 +54,13 @@ QString focusName();
 // Keys as the user types them: to whichever widget has the focus.
 void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void type(const QString& text);
+
+// The application's font as ORVANNE_TEST_FONT names it ("Family,points"), or the toolkit's
+// default.
+QFont testFont();
+// Makes that font the application's, and says whether it is the family asked for: a missing
+// font would test the fallback instead. True when ORVANNE_TEST_FONT is not set.
+[[nodiscard]] bool applyTestFont();
 
 // Whether the library named in ORVANNE_EXPECT_LOADED (a file name, such as the GTK 3 platform
 // theme's libqgtk3.so), if set, is loaded into this process: a variant of a test that asks for a

@@ -4,7 +4,8 @@
 // drink options whole, the result labels within their border; and each result label's sunken
 // border is whole, on every side, on the pixels the window lets the label paint. Run at the scale
 // the environment gives (QT_SCALE_FACTOR, or Xft.dpi on X11), fractional ones included, which
-// ORVANNE_EXPECT_SCALE names so that a scale that did not take cannot pass as 1.
+// ORVANNE_EXPECT_SCALE names so that a scale that did not take cannot pass as 1, in the font
+// that ORVANNE_TEST_FONT names, if set.
 #include <QLabel>
 #include <QPaintEvent>
 #include <QRadioButton>
@@ -127,6 +128,7 @@ class BackdropScaleTest final : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QVERIFY(applyTestFont()); }
     void cleanup() { QVERIFY(nothingLeftOpen()); }
 
     void controlsShowWhatStockWidgetsShow() {
@@ -144,8 +146,9 @@ private slots:
         if (!expected.isEmpty()) QCOMPARE(window.devicePixelRatioF(), expected.toDouble());
 
         QWidget& total = *control(window, "lblTotal");
+        // Figures of several digits, among them pairs that many fonts kern (11, 14).
         QVERIFY(paintedOnce(total, [] {
-            type(QStringLiteral("3"));
+            type(QStringLiteral("57"));
             press(Qt::Key_Return);
         }));
         for (QWidget* widget : controls) {

@@ -4,7 +4,6 @@
 // for each font that ORVANNE_TEST_FONT names as "Family,points"): the room each caption needs is
 // measured by the suite's one rule for it (caption_room.h), against the room the style gives. The
 // layout scale is the least that fits, and the window keeps its font.
-#include <QFontInfo>
 #include <QImage>
 #include <QPushButton>
 #include <QStyle>
@@ -65,13 +64,6 @@ bool inkAtSides(const QImage& image, int inset) {
 
 double layoutScale(const FrmBilling& window) { return window.twipScale().layoutScale(); }
 
-// The application's font as ORVANNE_TEST_FONT names it, or the toolkit's default.
-QFont testFont() {
-    const QStringList named = QString::fromUtf8(qgetenv("ORVANNE_TEST_FONT")).split(u',');
-    if (named.size() != 2) return QApplication::font();
-    return QFont(named[0], named[1].toInt());
-}
-
 QString fileNameOf(const QFont& font) {
     return QStringLiteral("caption-fit-%1-%2.png")
         .arg(font.family().replace(u' ', u'-'))
@@ -95,13 +87,7 @@ private slots:
     void wrappedButtonsDrawTheirLines();
 };
 
-// The font must be the one asked for: a missing font would test the fallback instead.
-void CaptionFitTest::initTestCase() {
-    if (qEnvironmentVariableIsEmpty("ORVANNE_TEST_FONT")) return;
-    const QFont font = testFont();
-    QApplication::setFont(font);
-    QCOMPARE(QFontInfo(QApplication::font()).family(), font.family());
-}
+void CaptionFitTest::initTestCase() { QVERIFY(applyTestFont()); }
 
 // The least scale from 1 in steps of 1/100 that fits (no step below it fits, whether or not the
 // fit can turn back to false on the way up), the window's size is what it gives, and

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "window/widgets/value_label.h"
 
+#include <QEvent>
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QStringView>
 #include <QStyle>
 #include <QStyleOption>
 #include <algorithm>
@@ -13,13 +16,11 @@ namespace {
 
 // Where QLabel puts a left-aligned caption: inside the frame and the margin, past the indent,
 // which for a framed label with none of its own is half an x.
-QRect captionArea(const QLabel& label) {
+QRect captionArea(const QLabel& label, int xAdvance) {
     const int margin = label.margin();
     QRect area = label.contentsRect().marginsRemoved(QMargins(margin, margin, margin, margin));
     int indent = label.indent();
-    if (indent < 0 && label.frameWidth() > 0) {
-        indent = label.fontMetrics().horizontalAdvance(u'x') / 2 - margin;
-    }
+    if (indent < 0 && label.frameWidth() > 0) indent = xAdvance / 2 - margin;
     area.setLeft(area.left() + std::max(indent, 0));
     return area;
 }
@@ -73,12 +74,68 @@ void ValueLabel::drawWholeFrame(QPainter& painter) {
 void ValueLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!backdrop_->paintOnto(painter)) drawWholeFrame(painter);
+    const QString shown = text();
+    if (shown.isEmpty()) return;
+    const FontFacts& facts = fontFacts();
+    const QRect area = captionArea(*this, facts.xAdvance);
+    if (isEnabled() && isOneLineIn(facts.ownFont, shown)) {
+        drawOneLine(painter, area, shown, facts);
+        return;
+    }
     QStyleOption option;
     option.initFrom(this);
     style()->drawItemText(
-        &painter, captionArea(*this),
+        &painter, area,
         Qt::AlignLeft | Qt::AlignVCenter | Qt::AlignAbsolute | Qt::TextForceLeftToRight,
-        option.palette, isEnabled(), text(), foregroundRole());
+        option.palette, isEnabled(), shown, foregroundRole());
+}
+
+void ValueLabel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) fontFacts_.reset();
+    QLabel::changeEvent(event);
+}
+
+bool ValueLabel::event(QEvent* event) {
+    if (event->type() == QEvent::ScreenChangeInternal) fontFacts_.reset();
+    return QLabel::event(event);
+}
+
+const ValueLabel::FontFacts& ValueLabel::fontFacts() {
+    if (!fontFacts_) {
+        const QFontMetricsF metrics(font(), this);
+        fontFacts_ =
+            FontFacts{QRawFont::fromFont(font()), metrics.ascent(),
+                      metrics.ascent() + metrics.descent(), fontMetrics().horizontalAdvance(u'x')};
+    }
+    return *fontFacts_;
+}
+
+bool ValueLabel::isOneLineIn(const QRawFont& font, QStringView text) {
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        char32_t character = text[at].unicode();
+        if (QChar::isHighSurrogate(character) && at + 1 < text.size() &&
+            QChar::isLowSurrogate(text[at + 1].unicode())) {
+            character = QChar::surrogateToUcs4(text[at].unicode(), text[at + 1].unicode());
+            ++at;
+        }
+        if (character < u' ' || character == QChar::LineSeparator ||
+            character == QChar::ParagraphSeparator || !font.supportsCharacter(character)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The text where the style puts it: the line as high as the font's ascent and descent, centred
+// in the area, its baseline at the ascent below the line's top, in the palette's colour for the
+// text; clipped to the label's contents, which a text too long for it would cross.
+void ValueLabel::drawOneLine(QPainter& painter, const QRect& area, const QString& text,
+                             const FontFacts& facts) const {
+    const qreal lineTop = area.top() + (area.height() - facts.lineHeight) / 2;
+    painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
+    painter.setLayoutDirection(Qt::LeftToRight);
+    painter.setClipRect(contentsRect(), Qt::IntersectClip);
+    painter.drawText(QPointF(area.left(), lineTop + facts.ascent), text);
 }
 
 }  // namespace orvanne::window
