@@ -70,6 +70,7 @@ TypeAhead::TypeAhead(QWidget& window)
     // winId() would make the native window, which must wait until the window is placed.
     const QWindow* handle = window_.windowHandle();
     if (handle != nullptr && QGuiApplication::focusWindow() == handle) focused_ = window_.winId();
+    handOver_ = std::make_unique<FocusHandOver>(*connection_);
     QCoreApplication::instance()->installNativeEventFilter(this);
     QCoreApplication::instance()->installEventFilter(this);
     paints_ = new BurstPainting(
@@ -101,12 +102,16 @@ void TypeAhead::boxClosed() {
 // gap are lost (under openbox, now and then on a busy machine). So the window takes it while
 // the box still has it. At the current time, not that of the closing key: a key typed before
 // the box had the keyboard is older than the focus change that gave it, and the X server
-// ignores a focus change older than the last.
+// ignores a focus change older than the last. A compositor's XWayland gets keys by the
+// compositor's focus, which its window manager is asked to move as well.
 void TypeAhead::boxClosing() {
     // Only a window that shows can take the focus.
     if (connection_ == nullptr || !window_.isVisible() || window_.isMinimized()) return;
-    xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_PARENT,
-                        static_cast<xcb_window_t>(window_.winId()), XCB_CURRENT_TIME);
+    const auto window = static_cast<xcb_window_t>(window_.winId());
+    if (target_ != nullptr && target_ != &window_) {
+        handOver_->fromBoxToOwner(static_cast<xcb_window_t>(target_->winId()), window);
+    }
+    xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_PARENT, window, XCB_CURRENT_TIME);
     xcb_flush(connection_);
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "window/keys/focus_hand_over.h"
 #include "window/keys/inert_keys.h"
 
 class QDialog;
@@ -54,7 +55,8 @@ public:
     // (boxClosed() is called when it returns).
     void boxOpening(QDialog& box);
     void boxClosed();
-    // The box is about to close: the window takes the X keyboard back before the box lets go.
+    // The box is about to close: the window takes the X keyboard back before the box lets go,
+    // from the window manager as well (FocusHandOver).
     void boxClosing();
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
@@ -104,6 +106,7 @@ private:
     QTimer inputMethodCheck_;          // whether the key read last went to an input method
     BurstPainting* paints_ = nullptr;  // a child, on X11 only
     InertKeys inert_;
+    std::unique_ptr<FocusHandOver> handOver_;  // on X11 only
 };
 
 }  // namespace orvanne::window
