@@ -11,7 +11,7 @@ export QT_QPA_PLATFORM=xcb
 "$program" 2>/dev/null &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
-window=$(timeout 20 xdotool search --sync --name '^Orvanne$' | head -n1)
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Orvanne$' | head -n1)
 until [[ $(xdotool getwindowfocus) == "$window" ]]; do sleep 0.05; done
 
 resident() { awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status"; }

@@ -21,7 +21,7 @@ one_run() {
             --callgrind-out-file="$2/run.out" "$3" >/dev/null 2>"$2/run.log" &
         pid=$!
         wait_until test -s "$2/run.out.1" || fail "no first flush was counted"
-        window=$(timeout "$wait_seconds" xdotool search --sync --name "^Orvanne\$" | head -n1)
+        window=$(timeout "$wait_seconds" xdotool search --sync --onlyvisible --name "^Orvanne\$" | head -n1)
         xdotool key --window "$window" alt+x
         ends_by_itself "$pid" "Alt+X" >/dev/null' _ "$root" "$out" "$program"
     local first copies=0 part

@@ -48,7 +48,9 @@ start_program() {
     "$program" &
     program_pid=$!
     watch_program "$program_pid"
-    window=$(find_window --name '^Orvanne$') ||
+    # Shown windows only: xdotool matches names whatever their case, and Qt's client leader, an
+    # unmapped window named "orvanne", can be found before the window has its title.
+    window=$(find_window --onlyvisible --name '^Orvanne$') ||
         fail "the window did not appear"
     # No window manager runs: the program takes the keyboard focus itself when it starts.
     wait_until has_focus "$window" || fail "the window did not take the keyboard focus"

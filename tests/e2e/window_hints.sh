@@ -44,7 +44,9 @@ box_hints_are() {
 
 "$program" &
 program_pid=$!
-window=$(timeout "$wait_seconds" xdotool search --sync --name '^Orvanne$' | head -n1) ||
+# Shown windows only: xdotool matches names whatever their case, and Qt's client leader, an
+# unmapped window named "orvanne", can be found before the window has its title.
+window=$(timeout "$wait_seconds" xdotool search --sync --onlyvisible --name '^Orvanne$' | head -n1) ||
     fail "the window did not appear"
 wait_until has_focus "$window" || fail "the window did not take the keyboard focus"
 
