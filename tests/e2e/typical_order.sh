@@ -53,7 +53,9 @@ start_program() {
     window=$(find_window --onlyvisible --name '^Orvanne$') ||
         fail "the window did not appear"
     # No window manager runs: the program takes the keyboard focus itself when it starts.
-    wait_until has_focus "$window" || fail "the window did not take the keyboard focus"
+    wait_until has_focus "$window" ||
+        fail "the window did not take the keyboard focus: it is on $(xdotool getwindowfocus)," \
+            "not on $window ($(xprop -id "$window" WM_NAME))"
 }
 
 # The program must end by itself with status 0 after $1.
