@@ -15,6 +15,10 @@ void AccessKeyStyle::drawPrimitive(PrimitiveElement element, const QStyleOption*
         panels_.draw(*baseStyle(), *option, *painter, widget)) {
         return;
     }
+    if (element == PE_FrameGroupBox && option != nullptr && painter != nullptr &&
+        groupFrame_.draw(*baseStyle(), *option, *painter, widget)) {
+        return;
+    }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 

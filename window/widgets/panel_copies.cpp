@@ -10,6 +10,8 @@
 #include <QTransform>
 #include <cmath>
 
+#include "window/widgets/style_name.h"
+
 namespace orvanne::window {
 namespace {
 
@@ -36,10 +38,6 @@ bool isOwnLineEdit(const QWidget* widget) {
     const QWidget* parent = widget->parentWidget();
     return qobject_cast<const QAbstractSpinBox*>(parent) == nullptr &&
            qobject_cast<const QComboBox*>(parent) == nullptr;
-}
-
-bool isFusion(const QStyle& style) {
-    return style.name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace
