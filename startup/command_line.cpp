@@ -109,6 +109,9 @@ void print(const QString& text, std::FILE* stream) {
 CommandLineAnswer readCommandLine(const QStringList& arguments) {
     QCoreApplication::setApplicationName(latin1(kProgramName));
     QCoreApplication::setApplicationVersion(latin1(ORVANNE_VERSION));
+    // The program's name alone, as a menu or a clerk starts it, asks for nothing: the parser and
+    // its two dozen options are not built for it.
+    if (arguments.size() <= 1) return {};
 
     QCommandLineParser parser;
     const Options options;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "window/widgets/group_frame.h"
 
+#include <qdrawutil.h>
+
 #include <QGroupBox>
 #include <QImageReader>
 #include <QMargins>
@@ -9,7 +11,6 @@
 #include <QStyleOption>
 #include <QtGlobal>
 #include <algorithm>
-#include <qdrawutil.h>
 
 #include "window/widgets/style_name.h"
 
@@ -30,10 +31,10 @@ QRect frameRect(const QStyle& style, const QStyleOption& option, const QWidget* 
     constexpr int kGapAboveFrame = 3;
     const auto* box = qobject_cast<const QGroupBox*>(widget);
     const bool hasTitleRow = box == nullptr || box->isCheckable() || !box->title().isEmpty();
-    const int titleRoom =
-        hasTitleRow ? std::max(style.pixelMetric(QStyle::PM_ExclusiveIndicatorHeight),
-                               option.fontMetrics.height())
-                    : 0;
+    const int titleRoom = hasTitleRow
+                              ? std::max(style.pixelMetric(QStyle::PM_ExclusiveIndicatorHeight),
+                                         option.fontMetrics.height())
+                              : 0;
     return option.rect.adjusted(0, titleRoom + kGapAboveFrame, 0, 0);
 #else
     Q_UNUSED(style);

@@ -4,8 +4,39 @@
 #include <QFontMetrics>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <optional>
 
 namespace orvanne::window {
+namespace {
+
+// The height of the two lines a caption may take, measured as drawn: the toolkit lays lines out
+// a pixel or two taller than the font's line spacing. The window's buttons share one font and
+// one size, so the measure made for one serves the next.
+struct TwoLines {
+    QFont font;
+    int dpi = 0;
+    QRect area;
+    int flags = 0;
+    int height = 0;
+
+    bool isFor(const QFont& otherFont, int otherDpi, const QRect& otherArea, int otherFlags) const {
+        return font == otherFont && dpi == otherDpi && area == otherArea && flags == otherFlags;
+    }
+};
+
+int twoLinesHeight(const QWidget& button, const QRect& area, int flags) {
+    static std::optional<TwoLines> last;
+    const QFont& font = button.font();
+    const int dpi = button.logicalDpiY();
+    if (!last || !last->isFor(font, dpi, area, flags)) {
+        const int height =
+            button.fontMetrics().boundingRect(area, flags, QStringLiteral("X\nX")).height();
+        last = TwoLines{font, dpi, area, flags, height};
+    }
+    return last->height;
+}
+
+}  // namespace
 
 WrappingButton::WrappingButton(const QString& caption, QWidget* parent)
     : QPushButton(caption, parent) {}
@@ -18,11 +49,8 @@ bool WrappingButton::showsCaptionWholeAt(QSize size) const {
     const QFontMetrics metrics = fontMetrics();
     const int flags = captionFlags(option);
     const QRect needed = metrics.boundingRect(area, flags, text());
-    // Measured as drawn: the toolkit lays lines out a pixel or two taller than the font's line
-    // spacing, so the two lines a caption may take are measured the same way.
-    const QRect mostLines = metrics.boundingRect(area, flags, QStringLiteral("X\nX"));
     return needed.width() <= area.width() && needed.height() <= area.height() &&
-           needed.height() <= mostLines.height();
+           needed.height() <= twoLinesHeight(*this, area, flags);
 }
 
 void WrappingButton::paintEvent(QPaintEvent*) {
