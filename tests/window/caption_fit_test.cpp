@@ -5,6 +5,7 @@
 // measured by the suite's one rule for it (caption_room.h), against the room the style gives. The
 // layout scale is the least that fits, and the window keeps its font.
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>
@@ -12,6 +13,7 @@
 
 #include "caption_room.h"
 #include "window/frm_billing.h"
+#include "window/layout/label_room.h"
 #include "window/layout/layout.h"
 #include "window/layout/layout_scale.h"
 #include "window/utf8_text.h"
@@ -161,6 +163,11 @@ void CaptionFitTest::captions() {
     QVERIFY(widget != nullptr);
     const std::optional<QString> lack = captionLacksRoom(*widget);
     QVERIFY2(!lack, qPrintable(lack.value_or(QString())));
+    // The layout scale measures a label with one layout of its text, which must come to what
+    // the toolkit's own measure gives in this font.
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        QCOMPARE(orvanne::window::labelRoom(*label), label->sizeHint());
+    }
 }
 
 void CaptionFitTest::wrappedButtonsDrawTheirLines_data() {

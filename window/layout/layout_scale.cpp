@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "window/controls.h"
+#include "window/layout/label_room.h"
 #include "window/layout/layout.h"
 #include "window/layout/twips.h"
 #include "window/widgets/wrapping_button.h"
@@ -40,7 +41,7 @@ double scaleOfStep(int step) { return static_cast<double>(step) / kScaleStepsPer
 // indicator.
 QSize roomNeeded(const QGroupBox& frame) { return frame.minimumSizeHint(); }
 QSize roomNeeded(const QLineEdit& box) { return box.minimumSizeHint(); }
-QSize roomNeeded(const QLabel& label) { return label.sizeHint(); }
+QSize roomNeeded(const QLabel& label) { return labelRoom(label); }
 QSize roomNeeded(const QRadioButton& option) { return option.sizeHint(); }
 
 template <typename Control>
