@@ -25,6 +25,31 @@ QRect captionArea(const QLabel& label, int xAdvance) {
     return area;
 }
 
+// A border as a style draws it for one size, line width, state, palette and scale. The
+// window's result labels are mostly of one size, so the border drawn for one serves the next.
+// The style is known by its name, which a style made later in the place of a deleted one cannot
+// share unless it draws the same.
+struct DrawnBorder {
+    QString style;
+    QSize size;
+    int lineWidth = 0;
+    int midLineWidth = 0;
+    int frameShape = 0;
+    QStyle::State state;
+    qint64 palette = 0;
+    QPalette::ColorGroup group = QPalette::Active;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+    qreal ratio = 1;
+    QImage image;
+
+    bool isOf(const DrawnBorder& other) const {
+        return style == other.style && size == other.size && lineWidth == other.lineWidth &&
+               midLineWidth == other.midLineWidth && frameShape == other.frameShape &&
+               state == other.state && palette == other.palette && group == other.group &&
+               direction == other.direction && qFuzzyCompare(ratio, other.ratio);
+    }
+};
+
 // The device's pixels that the window lets the label paint: each edge rounded to the nearest
 // pixel.
 QRect ownedPixels(const QWidget& label, const QTransform& toDevice) {
@@ -53,19 +78,35 @@ ValueLabel::ValueLabel(QWidget* parent)
 void ValueLabel::drawWholeFrame(QPainter& painter) {
     const QTransform toDevice = painter.deviceTransform();
     const QRect owned = ownedPixels(*this, toDevice);
-    QImage frame(owned.size(), QImage::Format_ARGB32_Premultiplied);
-    frame.fill(Qt::transparent);
     QStyleOptionFrame option;
     initStyleOption(&option);
-    option.rect = frame.rect();
+    option.rect = QRect(QPoint(0, 0), owned.size());
     option.lineWidth = qRound(option.lineWidth * toDevice.m11());
     option.midLineWidth = qRound(option.midLineWidth * toDevice.m11());
-    {
-        QPainter onFrame(&frame);
-        style()->drawControl(QStyle::CE_ShapedFrame, &option, &onFrame, this);
+    const DrawnBorder wanted{style()->name(),
+                             owned.size(),
+                             option.lineWidth,
+                             option.midLineWidth,
+                             static_cast<int>(option.frameShape),
+                             option.state,
+                             option.palette.cacheKey(),
+                             option.palette.currentColorGroup(),
+                             option.direction,
+                             toDevice.m11(),
+                             {}};
+    static DrawnBorder last;
+    if (last.image.isNull() || !last.isOf(wanted)) {
+        QImage frame(owned.size(), QImage::Format_ARGB32_Premultiplied);
+        frame.fill(Qt::transparent);
+        {
+            QPainter onFrame(&frame);
+            style()->drawControl(QStyle::CE_ShapedFrame, &option, &onFrame, this);
+        }
+        frame.setDevicePixelRatio(toDevice.m11());
+        last = wanted;
+        last.image = frame;
     }
-    frame.setDevicePixelRatio(toDevice.m11());
-    painter.drawImage(toDevice.inverted().map(QPointF(owned.topLeft())), frame);
+    painter.drawImage(toDevice.inverted().map(QPointF(owned.topLeft())), last.image);
 }
 
 // QLabel takes the direction of plain text from its first strong character: a caption with
