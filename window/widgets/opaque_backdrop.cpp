@@ -83,7 +83,11 @@ bool OpaqueBackdrop::activationRecolours(QEvent::Type type) const {
 
 bool OpaqueBackdrop::paintOnto(QPainter& painter) {
     if (backdrop_.isNull() && !(wholePaint_ && takeCopy(painter))) return false;
+    // The copy holds the store's own pixels, put back as they are rather than blended.
+    const QPainter::CompositionMode mode = painter.compositionMode();
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(backdropOrigin_, backdrop_);
+    painter.setCompositionMode(mode);
     return true;
 }
 
@@ -109,9 +113,6 @@ bool OpaqueBackdrop::takeCopy(const QPainter& painter) {
         fixedParts_(onCopy);
     }
     backdropOrigin_ = toStore.inverted().map(QPointF(pixels.topLeft()));
-    // What the window painted is opaque through and through; without an alpha channel the copy
-    // is drawn as a plain copy of its pixels, not blended.
-    if (copy.hasAlphaChannel()) copy.convertTo(QImage::Format_RGB32);
     backdrop_ = std::move(copy);
     control_.setAttribute(Qt::WA_OpaquePaintEvent);
     return true;
