@@ -22,6 +22,16 @@ QPoint centredFramePosition(const QWidget& window, QSize frameSize, QRect area) 
     return {std::max(frame.left(), available.left()), std::max(frame.top(), available.top())};
 }
 
+// Whether the window manager has framed the window, as far as the toolkit has read the frame. A
+// frame smaller than the window is none: the toolkit read it while the window manager was still
+// building the frame (mutter on a loaded machine), and centring by it leaves the window far from
+// the centre.
+bool isFramed(const QWidget& window) {
+    const QSize frame = window.frameGeometry().size();
+    const QSize client = window.size();
+    return frame != client && frame.width() >= client.width() && frame.height() >= client.height();
+}
+
 QMargins frameMargins(const QWidget& window) {
     const QRect frame = window.frameGeometry();
     const QRect client = window.geometry();
@@ -46,7 +56,7 @@ bool ScreenCentring::eventFilter(QObject* watched, QEvent* event) {
     // A window manager that frames the window moves it inside its frame; from then on the
     // frame's size is known.
     if (watched == &window_ && event->type() == QEvent::Move && !frameCentred_ &&
-        window_.frameGeometry().size() != window_.size()) {
+        isFramed(window_)) {
         frameCentred_ = true;
         window_.move(centredFramePosition(window_, window_.frameGeometry().size(),
                                           window_.screen()->availableGeometry()));
