@@ -70,7 +70,6 @@ TypeAhead::TypeAhead(QWidget& window)
     // winId() would make the native window, which must wait until the window is placed.
     const QWindow* handle = window_.windowHandle();
     if (handle != nullptr && QGuiApplication::focusWindow() == handle) focused_ = window_.winId();
-    handOver_ = std::make_unique<FocusHandOver>(*connection_);
     QCoreApplication::instance()->installNativeEventFilter(this);
     QCoreApplication::instance()->installEventFilter(this);
     paints_ = new BurstPainting(
@@ -81,6 +80,9 @@ TypeAhead::~TypeAhead() { QCoreApplication::instance()->removeNativeEventFilter(
 
 void TypeAhead::boxOpening(QDialog& box) {
     connect(&box, &QDialog::finished, this, &TypeAhead::boxFinished);
+    // Made with the first box, not at start-up: it asks the X server for its atoms and waits.
+    if (connection_ != nullptr && handOver_ == nullptr)
+        handOver_ = std::make_unique<FocusHandOver>(*connection_);
     boxShowing_ = true;
     // The window shows what the keys before did, under the box.
     if (paints_ != nullptr) paints_->paintNow();
@@ -108,7 +110,7 @@ void TypeAhead::boxClosing() {
     // Only a window that shows can take the focus.
     if (connection_ == nullptr || !window_.isVisible() || window_.isMinimized()) return;
     const auto window = static_cast<xcb_window_t>(window_.winId());
-    if (target_ != nullptr && target_ != &window_) {
+    if (handOver_ != nullptr && target_ != nullptr && target_ != &window_) {
         handOver_->fromBoxToOwner(static_cast<xcb_window_t>(target_->winId()), window);
     }
     xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_PARENT, window, XCB_CURRENT_TIME);

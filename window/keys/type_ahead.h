@@ -106,7 +106,7 @@ private:
     QTimer inputMethodCheck_;          // whether the key read last went to an input method
     BurstPainting* paints_ = nullptr;  // a child, on X11 only
     InertKeys inert_;
-    std::unique_ptr<FocusHandOver> handOver_;  // on X11 only
+    std::unique_ptr<FocusHandOver> handOver_;  // on X11 only, from the first box on
 };
 
 }  // namespace orvanne::window

@@ -54,9 +54,9 @@ QPixmap readFrameImage() {
 bool GroupFrame::draw(const QStyle& style, const QStyleOption& option, QPainter& painter,
                       const QWidget* widget) {
     if (!isFusion(style)) return false;
-    if (image_.isNull()) image_ = readFrameImage();
-    if (image_.isNull()) return false;
-    qDrawBorderPixmap(&painter, frameRect(style, option, widget), kFixedEdge, image_);
+    if (!image_) image_ = readFrameImage();
+    if (image_->isNull()) return false;
+    qDrawBorderPixmap(&painter, frameRect(style, option, widget), kFixedEdge, *image_);
     return true;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <optional>
 
 class QPainter;
 class QStyle;
@@ -23,7 +24,7 @@ public:
               const QWidget* widget);
 
 private:
-    QPixmap image_;
+    std::optional<QPixmap> image_;  // read at the first frame; null where it cannot be read
 };
 
 }  // namespace orvanne::window
